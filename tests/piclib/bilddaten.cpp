@@ -71,9 +71,19 @@ std::string quellpfad(const std::string& relativ) {
     return std::string(NUMAREL_QUELLEN) + "/" + relativ;
 }
 
-std::string zeichnung(const std::string& name) {
-    std::ifstream ein(quellpfad("tests/piclib/daten/" + name + ".svg"));
+namespace {
+std::string quelltext(const std::string& relativ) {
+    std::ifstream ein(quellpfad(relativ));
     std::ostringstream s;
     s << ein.rdbuf();
     return s.str();
+}
+}  // namespace
+
+std::string zeichnung(const std::string& name) {
+    return quelltext("tests/piclib/daten/" + name + ".svg");
+}
+
+std::string ausgelieferte_zeichnung(const std::string& name) {
+    return quelltext("resources/piclib/figuren/" + name + ".svg");
 }

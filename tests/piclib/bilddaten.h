@@ -27,3 +27,5 @@ QImage als_qimage(const std::vector<std::uint8_t>& dib);
 std::string quellpfad(const std::string& relativ);  // a file of the source tree
 // The text of the drawing fixture tests/piclib/daten/NAME.svg.
 std::string zeichnung(const std::string& name);
+// A shipped drawing of resources/piclib/figuren/, by its key ("m_61_bild").
+std::string ausgelieferte_zeichnung(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "bilddaten.h"
 #include "tools/piclib/beschriftung_pruefen.h"
 
 const GroessenGrenzen vorlage_grenzen{90, 403, 33, 119, 0};
@@ -13,6 +14,11 @@ std::string ersetzt(std::string text, const std::string& alt, const std::string&
     const std::size_t p = text.find(alt);
     EXPECT_NE(p, std::string::npos) << alt;
     return p == std::string::npos ? text : text.replace(p, alt.size(), neu);
+}
+
+std::string geaenderte_zeichnung(const std::string& name, const std::string& alt, const std::string& neu) {
+    const std::string svg = ausgelieferte_zeichnung(name);
+    return alt.empty() ? svg : ersetzt(svg, alt, neu);
 }
 
 std::string beschriftungs_befund(const std::string& svg) {

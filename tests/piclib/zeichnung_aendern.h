@@ -13,6 +13,10 @@ extern const BildGroesse vorlage_groesse;
 // text with its first `alt` replaced by `neu`; a test fails where text holds no `alt`.
 std::string ersetzt(std::string text, const std::string& alt, const std::string& neu);
 
+// The shipped drawing `name` of resources/piclib/figuren/ with its first `alt` replaced by `neu`; as
+// shipped where `alt` is empty.
+std::string geaenderte_zeichnung(const std::string& name, const std::string& alt, const std::string& neu);
+
 // What the label check says of svg; empty when it passes.
 std::string beschriftungs_befund(const std::string& svg);
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "tools/piclib/arten_pruefen.h"
+#include "tools/piclib/kreismasse_pruefen.h"
 #include "tools/piclib/rechte_winkel_pruefen.h"
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/zeilengroessen_pruefen.h"
@@ -68,6 +69,8 @@ int pruefen(const fs::path& gerendert, const fs::path& tabelle, const fs::path& 
         for (const auto& [titel, zeile] : z->second) reihen.push_back(zeile);
         if (const std::string fehler = pruefe_arten(svg, reihen); !fehler.empty())
             befunde += "\ndrawing " + f[0] + ": label kinds:" + fehler;
+        if (const std::string fehler = pruefe_kreismasse(svg, reihen); !fehler.empty())
+            befunde += "\ndrawing " + f[0] + ": radii and diameters:" + fehler;
         if (const std::string fehler = pruefe_rechte_winkel(svg, z->second); !fehler.empty())
             befunde += "\ndrawing " + f[0] + ": right angles:" + fehler;
         if (const std::string fehler = pruefe_zeilengroessen(svg, z->second, ausnahmen_je_bild[f[0]]);

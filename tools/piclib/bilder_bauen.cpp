@@ -23,7 +23,12 @@
 #include "tools/piclib/beschriftung_pruefen.h"
 #include "tools/piclib/dib.h"
 #include "tools/piclib/einmal_gezeichnet_pruefen.h"
+#include "tools/piclib/benannte_geometrie_pruefen.h"
+#include "tools/piclib/doppelt_gezogen_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
+#include "tools/piclib/mittelpunkt_pruefen.h"
+#include "tools/piclib/pfeilrichtung_pruefen.h"
+#include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/kontaktbogen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
@@ -182,6 +187,16 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": side labels:" + fehler;
     if (const std::string fehler = pruefe_figuren(svg, figuren); !fehler.empty())
         befunde += "\npicture " + schluessel + ": figures:" + fehler;
+    if (const std::string fehler = pruefe_benannte_geometrie(svg, figuren); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": what the figures' letters measure:" + fehler;
+    if (const std::string fehler = pruefe_pfeilrichtung(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": arrowheads:" + fehler;
+    if (const std::string fehler = pruefe_mittelpunkte(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": centres:" + fehler;
+    if (const std::string fehler = pruefe_doppelt_gezogen(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": lines drawn once:" + fehler;
+    if (const std::string fehler = pruefe_stueckweise(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": lines in one stroke:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())

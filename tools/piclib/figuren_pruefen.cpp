@@ -516,3 +516,72 @@ std::string figurentabelle(const std::filesystem::path& zeichnung) {
     text << ein.rdbuf();
     return text.str();
 }
+
+std::vector<BenannteStelle> benannte_stellen(const std::string& svg, const std::string& tabelle) {
+    std::string fehler;
+    const std::vector<Figur> figuren = lies_tabelle(tabelle, fehler);
+    std::vector<BenannteStelle> stellen;
+    if (figuren.empty())
+        return stellen;
+    const Benennungen g = lies_benennungen(svg);
+    const auto als_paar = [](Punkt p) { return std::pair(p.x, p.y); };
+    for (const Beschriftung& b : g.beschriftungen) {
+        BenannteStelle stelle{b.tex, b.nennt, {}};
+        for (const std::string& symbol : beschriftungs_symbole(b.tex))
+            for (const Figur& f : figuren) {
+                const auto namen = f.namen.find(symbol);
+                if (namen == f.namen.end())
+                    continue;
+                for (const Stelle& s : namen->second) {
+                    const std::string wer = beschreibe(f, s) + " of the figure " + f.buchstaben();
+                    const Punkt a = f.ecke(s.a);
+                    const std::vector<std::string> andere = f.ausser(s.a);
+                    switch (s.ort) {
+                        case Ort::ecke:
+                            break;
+                        case Ort::strecke:
+                            stelle.soll.push_back(
+                                {SollElement::Art::strecke, {als_paar(a), als_paar(f.ecke(s.b))}, wer});
+                            break;
+                        case Ort::abschnitt: {
+                            const Punkt p = f.ecke(andere[0]), q = f.ecke(andere[1]);
+                            const double l = std::hypot(q.x - p.x, q.y - p.y), t = entlang(a, p, q) / l;
+                            const Punkt fuss{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+                            stelle.soll.push_back(
+                                {SollElement::Art::abschnitt, {als_paar(fuss), als_paar(f.ecke(s.b))}, wer});
+                            break;
+                        }
+                        case Ort::hoehe: {
+                            SollElement e{SollElement::Art::hoehe, {}, wer};
+                            if (f.ecken.size() == 3) {
+                                e.punkte = {als_paar(a), als_paar(f.ecke(andere[0])),
+                                            als_paar(f.ecke(andere[1]))};
+                            } else {
+                                e.punkte = {als_paar(a), als_paar(f.ecke(s.b))};
+                                for (const auto& ecke : f.ecken)
+                                    if (ecke.first != s.a && ecke.first != s.b)
+                                        e.punkte.push_back(als_paar(ecke.second));
+                            }
+                            stelle.soll.push_back(e);
+                            break;
+                        }
+                        case Ort::winkel: {
+                            const std::size_t n = f.ecken.size();
+                            const std::size_t i =
+                                std::size_t(std::find_if(f.ecken.begin(), f.ecken.end(),
+                                                         [&](const auto& e) { return e.first == s.a; }) -
+                                            f.ecken.begin());
+                            stelle.soll.push_back({SollElement::Art::winkel,
+                                                   {als_paar(a), als_paar(f.ecken[(i + n - 1) % n].second),
+                                                    als_paar(f.ecken[(i + 1) % n].second)},
+                                                   wer});
+                            break;
+                        }
+                    }
+                }
+            }
+        if (!stelle.soll.empty())
+            stellen.push_back(std::move(stelle));
+    }
+    return stellen;
+}

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One line per label whose element is another element of a figure than its letter's, per drawn
@@ -31,3 +32,24 @@ std::string figurentabelle(const std::filesystem::path& zeichnung);
 // names: a line's, height's or section's length in user units, an angle in degrees (a corner measures
 // nothing), and under "Fläche" the figure's area. Their tests evaluate the titles' formulas on them. Throws where a line cannot be read.
 std::vector<std::map<std::string, std::vector<double>>> figuren_masse(const std::string& tabelle);
+
+// An element of a figure as points of the drawing, for the rules that measure what a label names:
+//   strecke: its two ends; abschnitt: the foot of the height and the section's end on the side;
+//   hoehe: the corner it starts from and the two ends of its base (of a quadrilateral: the base's two
+//          ends and the two ends of the side opposite it);
+//   winkel: the corner and the far ends of its two sides.
+struct SollElement {
+    enum class Art { strecke, abschnitt, hoehe, winkel } art;
+    std::vector<std::pair<double, double>> punkte;
+    std::string beschreibung;  // "the height from C of the figure ABC"
+};
+
+// A label whose symbol the table of figures gives elements of a figure, and those elements.
+struct BenannteStelle {
+    std::string tex, nennt;
+    std::vector<SollElement> soll;
+};
+
+// Every label of svg whose symbol a figure of the table names a line, section, height or angle.
+// Lines of the table that cannot be read are left to pruefe_figuren.
+std::vector<BenannteStelle> benannte_stellen(const std::string& svg, const std::string& tabelle);
