@@ -12,20 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "tools/piclib/benannte_geometrie_pruefen.h"
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
-#include "tools/piclib/einmal_gezeichnet_pruefen.h"
-#include "tools/piclib/benannte_geometrie_pruefen.h"
 #include "tools/piclib/doppelt_gezogen_pruefen.h"
+#include "tools/piclib/einmal_gezeichnet_pruefen.h"
 #include "tools/piclib/figuren_pruefen.h"
-#include "tools/piclib/mittelpunkt_pruefen.h"
-#include "tools/piclib/pfeilrichtung_pruefen.h"
-#include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/linien_gezeigt_pruefen.h"
 #include "tools/piclib/masslinien_pruefen.h"
+#include "tools/piclib/mittelpunkt_pruefen.h"
+#include "tools/piclib/pfeilrichtung_pruefen.h"
 #include "tools/piclib/raster.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
+#include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
@@ -50,8 +50,7 @@ std::size_t pruefe(const Zeichnung& z) {
         }
     for (const auto rufe : {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben,
                             pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung,
-                            pruefe_mittelpunkte, pruefe_doppelt_gezogen,
-                            pruefe_stueckweise})
+                            pruefe_mittelpunkte, pruefe_doppelt_gezogen, pruefe_stueckweise})
         laenge += rufe(z.svg).size();
     laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size();
     return laenge + pruefe_gezeigte_linien(z.svg, z.groesse, z.grenzen).size();
