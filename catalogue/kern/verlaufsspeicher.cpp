@@ -84,12 +84,13 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      Antwort& gesagt) {
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
+        beiseite_.emplace(verlauf_beiseite_von(pfad));
         eigen_.nummer = 0;
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
     // What an earlier process kept beside comes first, looked for once per file.
-    BeiseiteAufnahme aufnahme(verlauf_beiseite_von(pfad), pfad, beiseite_gesehen_ != pfad);
+    BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
     QByteArray unlesbare_teile;
     for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
         EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for

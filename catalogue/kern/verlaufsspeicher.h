@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
@@ -60,7 +61,8 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
 
   private:
     std::optional<GehalteneDatei> datei_;
-    EigenerVerlaufseintrag eigen_;       // as the last saved opening or update left it
-    std::atomic<int> laufend_eigen_{0};  // the own entry as the running save leaves it
-    QString beiseite_gesehen_;           // the file whose file beside was taken in or not found
+    std::optional<BeiseiteNamen> beiseite_;  // the names beside datei_'s file, built with it
+    EigenerVerlaufseintrag eigen_;           // as the last saved opening or update left it
+    std::atomic<int> laufend_eigen_{0};      // the own entry as the running save leaves it
+    QString beiseite_gesehen_;               // the file whose file beside was taken in or not found
 };
