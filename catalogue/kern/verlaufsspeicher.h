@@ -27,6 +27,8 @@ struct EigenerVerlaufseintrag {
     int nummer = 0;
     int fassung = 0;
     QByteArray gespeichert;
+    // What the last update wrote into it in that copy, none since an opening: the next writes what changed.
+    std::optional<Eintragsstand> geschrieben = std::nullopt;
 
     int finde(IniArbeitskopie& kopie, int jetzt);
 };
