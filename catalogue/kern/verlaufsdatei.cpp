@@ -229,16 +229,33 @@ int finde_eigenen_eintrag(const IniArbeitskopie& roh, const Verlaufskennung& ein
     return gefunden;
 }
 
-void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
+namespace {
+
+// The update's lines, each only where `zuvor` (the entry's lines as an earlier update wrote them) does not
+// hold its value already; with none, each.
+void schreibe_stand(IniArbeitskopie& verlauf, int nummer, const Eintragsstand* zuvor, int option,
+                    const Verlaufsboxen& boxen) {
     const WString sektion = mit_zahl("[", nummer, "]");
     // An update runs on every keystroke; rewriting a line that reads so would change no byte.
-    verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
-    for (int k = 1; const std::optional<WString>& text : boxen) {
-        if (text)
-            verlauf.schreibe_wert(sektion, mit_zahl("Parameter", k, "=", ohne_steuerzeichen(text->qt())),
-                                  true);
-        ++k;
-    }
+    if (!zuvor || zuvor->option != option)
+        verlauf.schreibe_wert(sektion, mit_zahl("OButton=", option), true);
+    for (std::size_t k = 0; k < boxen.size(); ++k)
+        if (boxen[k] && (!zuvor || zuvor->boxen[k] != boxen[k]))
+            verlauf.schreibe_wert(
+                sektion,
+                mit_zahl("Parameter", static_cast<int>(k) + 1, "=", ohne_steuerzeichen(boxen[k]->qt())),
+                true);
+}
+
+}  // namespace
+
+void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, int option, const Verlaufsboxen& boxen) {
+    schreibe_stand(verlauf, nummer, nullptr, option, boxen);
+}
+
+void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, const Eintragsstand& zuvor,
+                               const Eintragsstand& jetzt) {
+    schreibe_stand(verlauf, nummer, &zuvor, jetzt.option, jetzt.boxen);
 }
 
 Verlaufseintrag lies_verlaufseintrag(const IniArbeitskopie& roh, int n) {

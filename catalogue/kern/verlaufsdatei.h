@@ -73,3 +73,8 @@ struct Eintragsstand {
     Verlaufsboxen boxen;
 };
 using Verlaufsaktion = std::vector<std::variant<Eintragsoeffnung, Eintragsstand>>;
+
+// An update of entry `nummer` as above where `zuvor` is what the last update wrote into it in this copy:
+// only the lines whose value changed are written (a key changes one box), the bytes as the whole update's.
+void schreibe_verlaufsstand_in(IniArbeitskopie& verlauf, int nummer, const Eintragsstand& zuvor,
+                               const Eintragsstand& jetzt);

@@ -22,6 +22,9 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
     IniArbeitskopie& verlauf = datei.kopie();  // read first where none is held: a new fassung
     const int fassung = datei.fassung();
     std::vector<Verlaufsbericht> berichte;
+    // The entry of this copy the last update wrote into, and what it wrote; 0 for none.
+    int geschrieben_in = eigen.fassung == fassung && eigen.geschrieben ? eigen.nummer : 0;
+    std::optional<Eintragsstand> geschrieben = eigen.geschrieben;
     for (const Verlaufsaktion& aktion : aktionen) {
         Verlaufsbericht& bericht = berichte.emplace_back();
         int& nummer = bericht.eigene_nummer;  // as this action's opening or update left it
@@ -31,15 +34,22 @@ std::vector<Verlaufsbericht> mache_verlaufsaktionen(GehalteneDatei& datei, Eigen
                     oeffne_verlaufseintrag(verlauf, oeffnung->fachgebiet, oeffnung->titel, oeffnung->option);
                 bericht.vorher_geoeffnet = bericht.vorher_geoeffnet.value_or(neu.vorher);
                 nummer = neu.nummer;
+                geschrieben_in = 0;  // a new entry, also where a shortening gave it the number
                 continue;
             }
             if (nummer == 0)
                 nummer = eigen.finde(verlauf, fassung);
-            if (const auto& stand = std::get<Eintragsstand>(schritt); nummer != 0)
-                schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+            if (const auto& stand = std::get<Eintragsstand>(schritt); nummer != 0) {
+                if (geschrieben_in == nummer)
+                    schreibe_verlaufsstand_in(verlauf, nummer, *geschrieben, stand);
+                else
+                    schreibe_verlaufsstand_in(verlauf, nummer, stand.option, stand.boxen);
+                geschrieben_in = nummer;
+                geschrieben = stand;
+            }
         }
         if (nummer != 0)
-            eigen = {nummer, fassung, {}};
+            eigen = {nummer, fassung, {}, geschrieben_in == nummer ? geschrieben : std::nullopt};
     }
     return berichte;
 }
@@ -84,18 +94,22 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      Antwort& gesagt) {
     if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
         datei_.emplace(pfad);
+        beiseite_.emplace(verlauf_beiseite_von(pfad));
         eigen_.nummer = 0;
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
     datei_->sieh_nach();
     // What an earlier process kept beside comes first, looked for once per file.
-    BeiseiteAufnahme aufnahme(verlauf_beiseite_von(pfad), pfad, beiseite_gesehen_ != pfad);
+    BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
     QByteArray unlesbare_teile;
     for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
         EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
         mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
     }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
+    // The parts taken in may have written into the own entry, or renumbered it: the next update writes whole.
+    if (!aufnahme.texte().empty())
+        eigen.geschrieben.reset();
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
     laufend_eigen_.store(eigen.nummer);
     aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); });
@@ -110,7 +124,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
     if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))
-        eigen_ = {eigen_.nummer, datei_->fassung(), gesagt.bytes};
+        eigen_ = {eigen_.nummer, datei_->fassung(), gesagt.bytes, eigen_.geschrieben};
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
     gesagt.stand = datei_->stand();
     return berichte;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
 
@@ -26,6 +27,8 @@ struct EigenerVerlaufseintrag {
     int nummer = 0;
     int fassung = 0;
     QByteArray gespeichert;
+    // What the last update wrote into it in that copy, none since an opening: the next writes what changed.
+    std::optional<Eintragsstand> geschrieben = std::nullopt;
 
     int finde(IniArbeitskopie& kopie, int jetzt);
 };
@@ -60,7 +63,8 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
 
   private:
     std::optional<GehalteneDatei> datei_;
-    EigenerVerlaufseintrag eigen_;       // as the last saved opening or update left it
-    std::atomic<int> laufend_eigen_{0};  // the own entry as the running save leaves it
-    QString beiseite_gesehen_;           // the file whose file beside was taken in or not found
+    std::optional<BeiseiteNamen> beiseite_;  // the names beside datei_'s file, built with it
+    EigenerVerlaufseintrag eigen_;           // as the last saved opening or update left it
+    std::atomic<int> laufend_eigen_{0};      // the own entry as the running save leaves it
+    QString beiseite_gesehen_;               // the file whose file beside was taken in or not found
 };

@@ -201,23 +201,37 @@ bool liegt_beiseite(const QString& pfad) {
            !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
+BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
+    : pfad(pfad_), privat(privater_name(pfad_)), quittung(quittung_von(pfad_)),
+      quittung_kodiert(QFile::encodeName(quittung)) {}
+
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
-    : pfad_(pfad), datei_(datei), aufnehmen_(aufnehmen) {
-    if (!aufnehmen)
-        return;
+    : eigene_namen_(std::in_place, pfad), namen_(*eigene_namen_), datei_(datei), aufnehmen_(aufnehmen) {
+    if (aufnehmen)
+        nimm_auf();
+}
+
+BeiseiteAufnahme::BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen)
+    : namen_(namen), datei_(datei), aufnehmen_(aufnehmen) {
+    if (aufnehmen)
+        nimm_auf();
+}
+
+void BeiseiteAufnahme::nimm_auf() {
+    const QString& pfad = namen_.pfad;
     // Another's names in the private row are passed over, never counted: only the own copies are read.
-    QMap<int, QString> kopien = eigene_beiseite_dateien(privater_name(pfad));
+    QMap<int, QString> kopien = eigene_beiseite_dateien(namen_.privat);
     // After the copies left before, and those a receipt names, each under the next free private name: a
     // receipt's copy gone with its save must not be confused with a new one.
     int naechste = kopien.isEmpty() ? 1 : kopien.lastKey() + 1;
     // The copies a receipt for the bytes `datei` holds now names: its save was done, they are in.
     QList<QByteArray> schon_drin;
-    const QByteArray jetzt = abdruck(lies_datei(datei).bytes);
-    quittungen_ = eigene_beiseite_dateien(quittung_von(pfad)).values();
+    const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
+    quittungen_ = eigene_beiseite_dateien(namen_.quittung).values();
     for (const QString& quittung : quittungen_) {
         const QList<QByteArray> zeilen = lies_datei(quittung).bytes.split('\n');
         for (const QByteArray& kopie : zeilen.mid(1)) {
-            const int n = nummer_in_reihe(privater_name(pfad), QFile::decodeName(kopie));
+            const int n = nummer_in_reihe(namen_.privat, QFile::decodeName(kopie));
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
         }
         if (zeilen[0].split(' ').contains(jetzt))
@@ -225,7 +239,7 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bo
     }
     for (const QString& name : eigene_beiseite_dateien(pfad))
         for (; naechste < letzte_nummer; ++naechste) {
-            const QString privat = privater_name(pfad, naechste);
+            const QString privat = name_in_reihe(namen_.privat, naechste);
             if (benenne(AT_FDCWD, QFile::encodeName(name), QFile::encodeName(privat), false)) {
                 kopien[naechste++] = privat;
                 break;
@@ -249,10 +263,10 @@ BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bo
 void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert) {
     if (!aufnehmen_) {
         struct stat st {};
-        if (::lstat(QFile::encodeName(quittung_von(pfad_)).constData(), &st) != 0)
+        if (::lstat(namen_.quittung_kodiert.constData(), &st) != 0)
             return;
         const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
-        for (const QString& quittung : eigene_beiseite_dateien(quittung_von(pfad_))) {
+        for (const QString& quittung : eigene_beiseite_dateien(namen_.quittung)) {
             const QByteArray text = lies_datei(quittung).bytes;
             const qsizetype ende = text.indexOf('\n');
             // Both, replaced whole: a kill before the save finds the one, after it the other.
@@ -266,7 +280,7 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
     QString quittung;
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
-    if (!gelesen_.isEmpty() && lege_beiseite_an(quittung_von(pfad_), text, quittung).gespeichert)
+    if (!gelesen_.isEmpty() && lege_beiseite_an(namen_.quittung, text, quittung).gespeichert)
         quittungen_.push_back(quittung);
 }
 
@@ -292,8 +306,8 @@ QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& byte
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
                                                        const QByteArray& ueberholt) {
     std::pair<QString, QString> genommen{
-        hebe_auf(pfad_, "_unlesbar", unlesbar, "nicht alles zu lesen", "das Lesbare"),
-        hebe_auf(pfad_, "_ueberholt", ueberholt,
+        hebe_auf(namen_.pfad, "_unlesbar", unlesbar, "nicht alles zu lesen", "das Lesbare"),
+        hebe_auf(namen_.pfad, "_ueberholt", ueberholt,
                  "manches, das ein anderes Fenster danach anders gespeichert hat", "das Übrige")};
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;

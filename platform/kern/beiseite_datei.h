@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -88,6 +89,16 @@ std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
     return teile;
 }
 
+// The names a take-in of the files kept beside `pfad` works with, built once per file: a writer that
+// keeps them builds no name on a save of a key.
+struct BeiseiteNamen {
+    explicit BeiseiteNamen(const QString& pfad);
+    QString pfad;
+    QString privat;    // the first name of the row of private copies
+    QString quittung;  // the first name of the receipts' row
+    QByteArray quittung_kodiert;  // as the system spells it, for the look at it
+};
+
 // The files kept beside `pfad`, taken in by the next start's save of `datei` under the folder's lock.
 // Before that save a receipt names the copies and the bytes the save writes, so that a kill at any step
 // takes nothing in twice: a later take-in that finds `datei` holding those bytes knows the copies in.
@@ -98,6 +109,7 @@ class BeiseiteAufnahme {
     // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
     // lies_beiseite. Without, it takes nothing in and only carries the receipts on.
     BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
+    BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
     // Just before the save, with the bytes it writes: the receipt for them. Without a take-in, a receipt
@@ -110,9 +122,14 @@ class BeiseiteAufnahme {
     // file after theirs saw it, as nmrl_x_ueberholt.ext, each said on stderr; and the copies go, then the
     // receipts. The files that keep them, or empty.
     std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
+    BeiseiteAufnahme(const BeiseiteAufnahme&) = delete;  // it may refer to its own names
+    BeiseiteAufnahme& operator=(const BeiseiteAufnahme&) = delete;
 
   private:
-    QString pfad_;
+    void nimm_auf();  // the copies made and read, the receipts found
+
+    std::optional<BeiseiteNamen> eigene_namen_;  // where the caller keeps none
+    const BeiseiteNamen& namen_;
     QString datei_;
     bool aufnehmen_;
     QStringList gelesen_;     // the private copies read

@@ -280,6 +280,19 @@ TEST(Verlaufsspeicher, AKeyAfterAHandEditWhoseRestHoldsASectionLineGoesIntoTheOw
               "[2]\r\nParameter2=\r\nParameter1=12\r\nOButton=1\r\nName=A\r\nGruppe=1\r\n");
 }
 
+// A key's update writes only the boxes that changed since the update before it in the same copy; not
+// after an opening that dropped the oldest entry and so gave the new entry the own entry's number: the
+// key's texts, the same as the old entry's, go into the new entry whole.
+TEST(Verlaufsspeicher, AKeyAfterAnOpeningWritesEachBoxAlsoWhereTheNewEntryHasTheOldNumber) {
+    Stand s({"", alte_eintraege(19), {oeffnung(1, "A"), taste(20, "5")}, {}, {}});
+    mache(s.speicher, s.datei, {oeffnung(2, "B"), taste(20, "5")});
+    const Verlaufseintrag eintrag = lies_verlaufseintrag(WString(s.datei), 20);
+    EXPECT_EQ(eintrag.titel.qt(), "B");
+    EXPECT_EQ(eintrag.parameter[0].qt(), "5") << inhalt(s.datei).toStdString();
+    EXPECT_TRUE(inhalt(s.datei).contains("[20]\r\nParameter2=\r\nParameter1=5\r\n"))
+        << inhalt(s.datei).toStdString();
+}
+
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
 // given through the window's channel: a reader of the file finds each state at least as new as the
 // one before and the newest at the end, the answers come saved and in the order of the actions,
