@@ -202,7 +202,9 @@ bool liegt_beiseite(const QString& pfad) {
 }
 
 BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
-    : pfad(pfad_), privat(privater_name(pfad_)), quittung(quittung_von(pfad_)),
+    : pfad(pfad_),
+      privat(privater_name(pfad_)),
+      quittung(quittung_von(pfad_)),
       quittung_kodiert(QFile::encodeName(quittung)) {}
 
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)

@@ -94,8 +94,8 @@ std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
 struct BeiseiteNamen {
     explicit BeiseiteNamen(const QString& pfad);
     QString pfad;
-    QString privat;    // the first name of the row of private copies
-    QString quittung;  // the first name of the receipts' row
+    QString privat;               // the first name of the row of private copies
+    QString quittung;             // the first name of the receipts' row
     QByteArray quittung_kodiert;  // as the system spells it, for the look at it
 };
 
