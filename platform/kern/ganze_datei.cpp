@@ -213,10 +213,16 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (ersetzen && !nimm_uebergabe(pfad, true))
         return fehlgeschlagen(ECANCELED);
-    if (!benenne(neu.ordner, neu.name, name, ersetzen)) {
+    // A name that was free at the look is taken only while it stays free: another user's windows hold
+    // locks of their own, and a file one of them made there meanwhile is theirs, never replaced.
+    if (!benenne(neu.ordner, neu.name, name, ersetzen && ziel.da)) {
         const int fehler = errno;
         if (ersetzen)
             nimm_uebergabe(pfad, false);
+        if (ersetzen && fehler == EEXIST && ziel_hinter_eigenen_verweisen(ziel.pfad).fremd) {
+            sage_fremd(pfad);
+            return {false, true, fehler};
+        }
         return fehlgeschlagen(fehler);
     }
     neu.name.clear();

@@ -246,6 +246,31 @@ TEST_F(Speichern, OnlyTheRunningSavesOwnRenameHandsItsChangesToTheFile) {
     }
 }
 
+// A classmate's window, whose lock is its own, makes the file at a name that was free at the look,
+// before the save's rename: the classmate's file stays, and the save says the file is another's.
+TEST_F(Speichern, AFileAnotherUserMadeAtAFreeNameBeforeTheRenameStays) {
+    static QString ziel;
+    ziel = pfad("nmrl_log.log");
+    speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+        if (schritt == Speicherschritt::umbenennen) {
+            QFile f(ziel);
+            if (!f.open(QIODevice::WriteOnly) || f.write("des anderen") != 11)
+                return EIO;
+            f.close();
+            if (::chown(QFile::encodeName(ziel).constData(), 65534, 65534) != 0)
+                return EIO;
+        }
+        return 0;
+    };
+    ::testing::internal::CaptureStderr();
+    const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(ziel, "eigenes");
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ergebnis.gespeichert);
+    EXPECT_TRUE(ergebnis.fremd);
+    EXPECT_EQ(inhalt("nmrl_log.log"), "des anderen");
+    EXPECT_NE(gesagt.find("einem anderen Benutzer"), std::string::npos) << gesagt;
+}
+
 // In a class folder anyone sees the name of a save's new file while it is written, and may put a file
 // of their own there: no name seen so, nor all of them, keeps a later save from being made.
 TEST_F(Speichern, NoNewFilesNameSeenAndTakenBlocksALaterSave) {

@@ -84,6 +84,11 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "eio,"
      "enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
+    // A classmate's window made the history file while the user's first save of it was under way,
+    // at a name free at that save's look: the save's rename replaced the classmate's file unsaid.
+    {214888736620491602ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,eio,enospc,erofs,"
+     "eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
