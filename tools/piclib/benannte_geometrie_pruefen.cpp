@@ -10,6 +10,7 @@
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/figuren_pruefen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/masszahl.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ constexpr double grad_toleranz = 2.0;
 // figures than its table names, and a label of another one is not this figure's.
 const std::string fremd = "-";
 
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
 std::string punkt(Punkt p) {
     return zahl(p.first) + "," + zahl(p.second);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tools/piclib/masszahl.h"
 #include "tools/piclib/solide_stuecke.h"
 
 namespace {
@@ -24,12 +25,6 @@ double gemeinsam(const Strecke& a, const Strecke& b) {
         return 0;
     const double t0 = entlang(b.x0, b.y0, a), t1 = entlang(b.x1, b.y1, a);
     return std::min(laenge(a), std::max(t0, t1)) - std::max(0.0, std::min(t0, t1));
-}
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
 }
 
 }  // namespace

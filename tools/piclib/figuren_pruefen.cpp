@@ -15,6 +15,7 @@
 #include "tools/piclib/arten_pruefen.h"
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/masszahl.h"
 
 namespace {
 
@@ -374,12 +375,6 @@ bool gleich(const std::vector<Punkt>& gezeichnet, const Figur& f) {
                return std::any_of(gezeichnet.begin(), gezeichnet.end(),
                                   [&](Punkt p) { return bei(p, e.second); });
            });
-}
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
 #include "tools/piclib/kreise.h"
+#include "tools/piclib/masszahl.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr double nah = 2.0;
 
 // How far a dimension line may stand beside the circle it measures, as in the figure rules.
 constexpr double daneben_hoechstens = 40.0;
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
 
 enum class Mass { keines, radius, durchmesser };
 

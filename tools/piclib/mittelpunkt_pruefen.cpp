@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tools/piclib/kreise.h"
+#include "tools/piclib/masszahl.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ constexpr double nah = 2.0;
 
 bool ist_mittelpunkt(const std::string& tex) {
     return tex == "M" || tex.rfind("M_", 0) == 0;
-}
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
 }
 
 }  // namespace

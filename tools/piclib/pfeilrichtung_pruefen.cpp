@@ -9,6 +9,7 @@
 
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
+#include "tools/piclib/masszahl.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ using Punkt = std::pair<double, double>;
 // most, in user units: an arrowhead is a few units long, a figure's triangle is not.
 constexpr double auf_achse = 1.0;
 constexpr double pfeil_umfang_hoechstens = 40.0;
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
 
 struct Achse {
     Punkt von, nach;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/piclib/masszahl.h"
 #include "tools/piclib/solide_stuecke.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr double auf_linie = 0.3;
 constexpr double stueck_hoechstens = 8.0;
 constexpr double luecke_hoechstens = 6.0;
 constexpr std::size_t stuecke_wenigstens = 3;
-
-std::string zahl(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-}
 
 }  // namespace
 
