@@ -106,30 +106,54 @@ inline constexpr int ohne_eigenes_tmp = 125;
 // it could not have those places.
 // The folder a test runs in stays where it is, as a class folder on the network does on every
 // machine, also where it lies below /tmp (a clone of the tree made there): it is bound back at its
-// path into the fresh /tmp, through the descriptor kept of it before. False where that fails.
-inline bool behalte_arbeitsordner(const QByteArray& hier, int hier_fd) {
-    if (!hier.startsWith("/tmp/"))
-        return true;
-    for (qsizetype ende = hier.indexOf('/', 5); ende != -1; ende = hier.indexOf('/', ende + 1))
-        ::mkdir(hier.left(ende).constData(), 0755);
-    ::mkdir(hier.constData(), 0755);
-    const QByteArray quelle = "/proc/self/fd/" + QByteArray::number(hier_fd);
-    return ::mount(quelle.constData(), hier.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
-           ::chdir(hier.constData()) == 0;
+// path into the fresh /tmp, through the descriptor kept of it before. So is the top folder below
+// /tmp that holds the test program and its libraries, which a window started anew from it needs.
+// False where that fails.
+inline bool binde_zurueck(const QByteArray& pfad, int fd) {
+    for (qsizetype ende = pfad.indexOf('/', 5); ende != -1; ende = pfad.indexOf('/', ende + 1))
+        ::mkdir(pfad.left(ende).constData(), 0755);
+    ::mkdir(pfad.constData(), 0755);
+    const QByteArray quelle = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::mount(quelle.constData(), pfad.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+}
+// The top folder below /tmp of what `pfad` names ("/tmp/x" of "/tmp/x/build/bin/ui_tests"); empty
+// where it lies elsewhere.
+inline QByteArray oberster_ordner_in_tmp(const QByteArray& pfad) {
+    if (!pfad.startsWith("/tmp/"))
+        return {};
+    const qsizetype ende = pfad.indexOf('/', 5);
+    return ende == -1 ? pfad : pfad.left(ende);
+}
+inline bool behalte_arbeitsordner(const QByteArray& hier, int hier_fd, const QByteArray& programm,
+                                  int programm_fd) {
+    if (!programm.isEmpty() && !binde_zurueck(programm, programm_fd))
+        return false;
+    if (!hier.startsWith("/tmp/") || (!programm.isEmpty() && (hier + '/').startsWith(programm + '/')))
+        return ::chdir(hier.constData()) == 0;
+    return binde_zurueck(hier, hier_fd) && ::chdir(hier.constData()) == 0;
 }
 // Those places for this process itself, as root, in the folder it works in; false where the system
 // gives none.
 inline bool nimm_eigenes_tmp() {
     struct stat st {};
     char hier[PATH_MAX];
-    int hier_fd = -1;  // opened in the new namespace: a bind takes no mount of another one
+    char programm[PATH_MAX] = {};
+    const ssize_t laenge = ::readlink("/proc/self/exe", programm, sizeof programm - 1);
+    const QByteArray programm_ordner =
+        oberster_ordner_in_tmp(laenge > 0 ? QByteArray(programm, laenge) : QByteArray());
+    int hier_fd = -1, programm_fd = -1;  // opened in the new namespace: a bind takes no mount of another one
     if (!::getcwd(hier, sizeof hier) || ::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         (hier_fd = ::open(hier, O_PATH | O_DIRECTORY | O_CLOEXEC)) < 0 ||
-        ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 || !behalte_arbeitsordner(hier, hier_fd) ||
+        (!programm_ordner.isEmpty() &&
+         (programm_fd = ::open(programm_ordner.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)) < 0) ||
+        ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0 ||
+        !behalte_arbeitsordner(hier, hier_fd, programm_ordner, programm_fd) ||
         (::stat("/run/user", &st) == 0 && ::mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0))
         return false;
     ::close(hier_fd);
+    if (programm_fd >= 0)
+        ::close(programm_fd);
     ::unsetenv("XDG_RUNTIME_DIR");
     ::unsetenv("TMPDIR");
     return true;
