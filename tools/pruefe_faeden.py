@@ -245,6 +245,9 @@ def warte_auf_fenster(bis, programm):
 
 def lauf(numarel, ordner):
     profil = os.path.join(ordner, "cg")
+    # The pipes callgrind_control talks through, in the run's own folder: the run ends the program
+    # with a kill, which leaves them behind wherever they are.
+    vgdb_praefix = os.path.join(ordner, "vgdb")
     umgebung = dict(os.environ, QT_QPA_PLATFORM="xcb")
     fehler = os.path.join(ordner, "err")
     # A server under load may refuse the first connection; the program then starts itself anew
@@ -253,7 +256,7 @@ def lauf(numarel, ordner):
     for versuch in range(3):
         programm = subprocess.Popen(
             ["valgrind", "--tool=callgrind", "--separate-threads=yes", "--instr-atstart=no",
-             f"--callgrind-out-file={profil}", numarel],
+             f"--vgdb-prefix={vgdb_praefix}", f"--callgrind-out-file={profil}", numarel],
             cwd=ordner, env=umgebung, stdout=subprocess.DEVNULL, stderr=open(fehler, "w"))
         fenster = warte_auf_fenster(time.time() + 300, programm)
         if fenster or programm.poll() is None:
@@ -272,9 +275,9 @@ def lauf(numarel, ordner):
         # A title with boxes, chosen before the profile starts; its save is not a key's.
         xdo("mousemove", "--window", fenster, "100", "354", "click", "--repeat", "2", "--delay", "200", "1")
         time.sleep(8)
-        subprocess.run(["callgrind_control", "-i", "on", str(programm.pid)], check=True,
+        subprocess.run(["callgrind_control", f"--vgdb-prefix={vgdb_praefix}", "-i", "on", str(programm.pid)], check=True,
                        stdout=subprocess.DEVNULL)
-        subprocess.run(["callgrind_control", "-z", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["callgrind_control", f"--vgdb-prefix={vgdb_praefix}", "-z", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
         verlauf = os.path.join(ordner, "nmrl_log.log")
         vorher = os.stat(verlauf).st_mtime_ns if os.path.exists(verlauf) else 0
         for taste in ["1", "2", "comma", "5", "BackSpace", "7", "BackSpace", "BackSpace"]:
@@ -285,7 +288,7 @@ def lauf(numarel, ordner):
         while time.time() < bis and (not os.path.exists(verlauf) or os.stat(verlauf).st_mtime_ns == vorher):
             time.sleep(0.5)
         time.sleep(5)
-        subprocess.run(["callgrind_control", "-d", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["callgrind_control", f"--vgdb-prefix={vgdb_praefix}", "-d", str(programm.pid)], check=True, stdout=subprocess.DEVNULL)
         time.sleep(2)
     finally:
         programm.kill()

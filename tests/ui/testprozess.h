@@ -16,11 +16,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/als_benutzer.h"
@@ -32,6 +35,31 @@ inline const char* testprozess_rolle() {
     return std::getenv(testprozess_variable);
 }
 
+// The temporary folder the started processes are given as their TMPDIR, removed with everything in it
+// when this process ends: a started process ends with _exit, so what its fixture made in the temporary
+// folder would otherwise stay there after every run. Open to every user, as /tmp is, since a started
+// process may become another user. Made again where this process has since come to see another /tmp.
+inline std::string ordner_der_testprozesse() {
+    struct Ordner {
+        std::string pfad;
+        ~Ordner() {
+            std::error_code egal;
+            if (!pfad.empty())
+                std::filesystem::remove_all(pfad, egal);
+        }
+    };
+    static Ordner ordner;
+    struct stat st {};
+    if (!ordner.pfad.empty() && ::lstat(ordner.pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return ordner.pfad;
+    const char* oben = std::getenv("TMPDIR");
+    std::string vorlage = std::string(oben && *oben ? oben : "/tmp") + "/numarel-testprozesse-XXXXXX";
+    if (!::mkdtemp(vorlage.data()) || ::chmod(vorlage.c_str(), 01777) != 0)
+        return {};
+    ordner.pfad = vorlage;
+    return ordner.pfad;
+}
+
 // Starts the current test anew with `rolle`; descriptors without FD_CLOEXEC stay open in it. Its
 // output of the test framework goes nowhere, its error output where this one's goes.
 inline pid_t starte_testprozess(const QByteArray& rolle) {
@@ -40,9 +68,14 @@ inline pid_t starte_testprozess(const QByteArray& rolle) {
     // Everything the child needs is made before the fork: between fork and exec only calls that
     // take no lock may run.
     std::vector<std::string> umgebung{std::string(testprozess_variable) + "=" + rolle.toStdString()};
+    const std::string eigenes_tmp = ordner_der_testprozesse();
+    if (!eigenes_tmp.empty())
+        umgebung.push_back("TMPDIR=" + eigenes_tmp);
     for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind(std::string(testprozess_variable) + "=", 0) != 0)
-            umgebung.emplace_back(*e);
+        const std::string eintrag(*e);
+        if (eintrag.rfind(std::string(testprozess_variable) + "=", 0) != 0 &&
+            (eigenes_tmp.empty() || eintrag.rfind("TMPDIR=", 0) != 0))
+            umgebung.emplace_back(eintrag);
     }
     std::vector<char*> envp;
     for (std::string& e : umgebung) envp.push_back(e.data());
