@@ -577,6 +577,14 @@ TEST_F(SpeichersperreTest, AnUnfitLockFileIsSaidWhereOnlyThePrivateLockServes) {
 
 namespace {
 
+// A folder of the user's that takes no lock file (mode 0500): only the private lock keeps the
+// windows saving into it apart.
+const QByteArray ordner_ohne_sperrdatei = "/tmp/nur_lesen";
+bool lege_ordner_ohne_sperrdatei_an(uid_t benutzer) {
+    return ::mkdir(ordner_ohne_sperrdatei.constData(), 0500) == 0 &&
+           ::chown(ordner_ohne_sperrdatei.constData(), benutzer, benutzer) == 0;
+}
+
 // The user's private lock is taken only in a folder that no one else can write in: where the
 // place holds a folder of another user's, or one of the user's that others may write in, with a
 // lock file of another user's that they hold, the lock is had at once, in a class folder whose own
@@ -699,9 +707,8 @@ TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
-        // A folder of the user's that takes no lock file: only the private lock keeps windows apart.
-        const QByteArray ordner = "/tmp/nur_lesen";
-        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+        const QByteArray& ordner = ordner_ohne_sperrdatei;
+        if (!lege_ordner_ohne_sperrdatei_an(u))
             return 100;
         const QString datei = QString(ordner + "/nmrl.ini");
         const pid_t fenster = ::fork();
@@ -749,8 +756,8 @@ TEST(EigeneSperrorte, AFolderRemovedBeforeTheLockIsMadeInItIsMadeAfresh) {
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
-        const QByteArray ordner = "/tmp/nur_lesen";
-        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+        const QByteArray& ordner = ordner_ohne_sperrdatei;
+        if (!lege_ordner_ohne_sperrdatei_an(u))
             return 100;
         const pid_t kind = ::fork();
         if (kind == 0) {
@@ -780,8 +787,8 @@ TEST(EigeneSperrorte, NoDescriptorLeftMakesNoFoldersWithoutEnd) {
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
-        const QByteArray ordner = "/tmp/nur_lesen";
-        if (::mkdir(ordner.constData(), 0500) != 0 || ::chown(ordner.constData(), u, u) != 0)
+        const QByteArray& ordner = ordner_ohne_sperrdatei;
+        if (!lege_ordner_ohne_sperrdatei_an(u))
             return 100;
         const pid_t kind = ::fork();
         if (kind == 0) {
