@@ -585,13 +585,21 @@ bool lege_ordner_ohne_sperrdatei_an(uid_t benutzer) {
            ::chown(ordner_ohne_sperrdatei.constData(), benutzer, benutzer) == 0;
 }
 
+// Each case in a /tmp of its own, where the places of the private locks can be made as others would
+// make them.
+class EigeneSperrorte : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
+            GTEST_SKIP() << "needs the superuser and a mount namespace";
+    }
+};
+
 // The user's private lock is taken only in a folder that no one else can write in: where the
 // place holds a folder of another user's, or one of the user's that others may write in, with a
 // lock file of another user's that they hold, the lock is had at once, in a class folder whose own
 // lock file is another user's, with the private one in a folder made afresh.
-TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
     struct Fall {
         const char* was;
         uid_t besitzer;
@@ -641,9 +649,7 @@ TEST(EigeneSperrorte, APlaceOthersMayWriteInIsPassedOver) {
 // Where another user took /tmp/nmrl-<uid>, every window of the user finds the same folder beside it:
 // the lowest of the user's own that stands, before any made anew, past others' names and past a gap
 // another user left since; where none stands, the lowest that can be made.
-TEST(EigeneSperrorte, EveryWindowFindsTheSameFolderBesideAPlaceAnotherTook) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, EveryWindowFindsTheSameFolderBesideAPlaceAnotherTook) {
     enum Ort { fehlt, fremd, eigen };
     struct Fall {
         const char* was;
@@ -702,9 +708,7 @@ TEST(EigeneSperrorte, EveryWindowFindsTheSameFolderBesideAPlaceAnotherTook) {
 // The private locks' folder a window found is looked for again once its name leads to another one:
 // where it was moved away and a window started since made a new one under its name, the first
 // window meets that one there instead of holding a lock in the folder that moved.
-TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
         const QByteArray& ordner = ordner_ohne_sperrdatei;
@@ -751,9 +755,7 @@ TEST(EigeneSperrorte, AFolderMovedAwayIsLeftForTheOneUnderItsName) {
 // The private locks' folder removed between the look that found it and the making of the lock in it
 // (a cleaning of /tmp): the lock is made in the folder made afresh, and is had, in a folder of the
 // user's that takes no lock file, where the private lock alone keeps the windows apart.
-TEST(EigeneSperrorte, AFolderRemovedBeforeTheLockIsMadeInItIsMadeAfresh) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, AFolderRemovedBeforeTheLockIsMadeInItIsMadeAfresh) {
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
         const QByteArray& ordner = ordner_ohne_sperrdatei;
@@ -782,9 +784,7 @@ TEST(EigeneSperrorte, AFolderRemovedBeforeTheLockIsMadeInItIsMadeAfresh) {
 // A process with no descriptor left to open: where only the private lock could serve, none is had,
 // and no more than one folder is made for it in /tmp, where a look that passed over every place it
 // could not open made new ones without end.
-TEST(EigeneSperrorte, NoDescriptorLeftMakesNoFoldersWithoutEnd) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, NoDescriptorLeftMakesNoFoldersWithoutEnd) {
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
         const QByteArray& ordner = ordner_ohne_sperrdatei;
@@ -811,9 +811,7 @@ TEST(EigeneSperrorte, NoDescriptorLeftMakesNoFoldersWithoutEnd) {
 
 // Where the folder takes no lock file and no private lock can be had either, what stands at the
 // folder's own name and does not serve is said to be unfit, and that no save is made without a lock.
-TEST(EigeneSperrorte, AnUnfitLockFileIsSaidWhereNoLockCanBeHad) {
-    if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
-        GTEST_SKIP() << "needs the superuser and a mount namespace";
+TEST_F(EigeneSperrorte, AnUnfitLockFileIsSaidWhereNoLockCanBeHad) {
     const uid_t u = benutzer_ohne_eintrag;
     const int ergebnis = mit_eigenem_tmp([&] {
         // A read-only folder of the user's with a FIFO at its lock file's name, and a /tmp the user
