@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -101,13 +102,10 @@ std::string pruefe_kreismasse(const std::string& svg, const std::vector<std::str
     if (kreise.empty())
         return fehler;
     for (const Beschriftung& b : g.beschriftungen) {
-        const auto e = g.elemente.find(b.nennt);
-        if (e == g.elemente.end())
+        const std::optional<Strecke> linie = benannte_strecke(svg, g, b.nennt);
+        if (!linie)
             continue;
-        const Form f = form_von(svg, e->second.oeffnend);
-        if (f.strecken.size() != 1 || f.teile.size() != 1)
-            continue;
-        const Strecke& s = f.strecken[0];
+        const Strecke& s = *linie;
         for (const std::string& symbol : beschriftungs_symbole(b.tex)) {
             const auto m = masse.find(symbol);
             if (m == masse.end())
