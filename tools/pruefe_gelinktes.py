@@ -42,7 +42,7 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from deklarationen import deklarationen
+from deklarationen import deklarationen, im_rumpf_deklariert
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
 # Linker options whose value is no input file.
@@ -576,9 +576,9 @@ class Gelinktes:
                                   f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
 
     def pruefe_deklarierte_funktionen(self):
-        """No header of a layer declares a function that only objects of layers it may not use define
-        (by the function's name, its parameters left out: an overload that the layer itself defines
-        lets the name pass). Its call in an inline function fails the lone link, but one in a
+        """No header of a layer declares a function that only objects of layers it may not use define,
+        at namespace scope or in a function's body (by the function's name, its parameters left out:
+        an overload that the layer itself defines lets the name pass). Its call in an inline function fails the lone link, but one in a
         template's body is compiled only where a layer above instantiates the template."""
         objekte = self.schichtobjekte()
         feste = sorted({name for name, orte in self.symbole()[1].items() if any(art in FEST for _, art in orte)})
@@ -589,7 +589,8 @@ class Gelinktes:
                 if art in FEST:
                     schichten_des_namens.setdefault(funktionsname(gezeigt), {}).setdefault(objekte[datei][3], datei)
         for kopf, von in kopfdateien(self.g.quelle):
-            for (art, name, *_), gezeigt, zeile in deklarationen(os.path.join(self.g.quelle, kopf)):
+            pfad = os.path.join(self.g.quelle, kopf)
+            for (art, name, *_), gezeigt, zeile in deklarationen(pfad) + im_rumpf_deklariert(pfad):
                 schichten = schichten_des_namens.get(name, {}) if art == "funktion" else {}
                 if not schichten or any(darf(von, s) for s in schichten):
                     continue

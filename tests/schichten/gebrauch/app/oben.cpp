@@ -4,3 +4,5 @@
 int app_zahl() { return 2; }
 // One whose symbol carries an ABI tag (its std::string), which the declaration does not spell.
 std::string app_text() { return "2"; }
+// One that a template's body declares for itself (formula_core/vorlage.h).
+int app_innen() { return 3; }
