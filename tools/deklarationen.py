@@ -114,24 +114,30 @@ def ende_der_klammer(aussage, k, auf, zu):
     return k
 
 
-def parametertypen(aussage, auf, zu):
-    """The types of the parameters between the parentheses at `auf` and `zu`, each without its name
-    and default value, as one text."""
-    typen, aktuell, tiefe = [], [], 0
-    for wort, _, _ in aussage[auf + 1:zu]:
+def parameter(worte):
+    """The words between a function's parentheses, split at each comma that no bracket holds: one list
+    a parameter."""
+    teile, aktuell, tiefe = [], [], 0
+    for wort in worte:
         if wort in ("(", "<", "[", "{"):
             tiefe += 1
         elif wort in (")", ">", "]", "}"):
             tiefe -= 1
         if wort == "," and tiefe == 0:
-            typen.append(aktuell)
+            teile.append(aktuell)
             aktuell = []
         else:
             aktuell.append(wort)
     if aktuell:
-        typen.append(aktuell)
+        teile.append(aktuell)
+    return teile
+
+
+def parametertypen(aussage, auf, zu):
+    """The types of the parameters between the parentheses at `auf` and `zu`, each without its name
+    and default value, as one text."""
     texte = []
-    for typ in typen:
+    for typ in parameter([w for w, _, _ in aussage[auf + 1:zu]]):
         if "=" in typ:
             typ = typ[:typ.index("=")]
         if len(typ) > 1 and NAME.match(typ[-1]) and typ[-1] not in SCHLUESSELWOERTER and typ[-2] != "::":
@@ -245,20 +251,24 @@ def deklaration(aussage, mit_rumpf):
     return ("variable", name), name, aussage[anfang][2]
 
 
+def text_der_datei(pfad):
+    """The text of the file at `pfad`; empty where it cannot be read or holds a zero byte (an object,
+    an archive), which declares nothing."""
+    try:
+        with open(pfad, "rb") as datei:
+            inhalt = datei.read()
+    except OSError:
+        return ""
+    return "" if b"\0" in inhalt else inhalt.decode("utf-8", errors="replace")
+
+
 @functools.lru_cache(maxsize=None)
 def deklarationen(pfad):
     """What the file at `pfad` declares at namespace scope, in the order it stands, each as (key,
     shown name, line): a key names the same thing in every file. A file with a zero byte (an object,
     an archive) declares nothing."""
-    try:
-        with open(pfad, "rb") as datei:
-            inhalt = datei.read()
-    except OSError:
-        return ()
-    if b"\0" in inhalt:
-        return ()
     funde, bereiche, aussage, k = [], [], [], 0
-    liste = woerter(inhalt.decode("utf-8", errors="replace"))
+    liste = woerter(text_der_datei(pfad))
     erledigt = False  # the declaration's name is found; what follows up to its ';' declares no more
     while k < len(liste):
         wort, anweisung, zeile = liste[k]
@@ -331,13 +341,13 @@ TYPWOERTER = frozenset("void bool char char8_t char16_t char32_t wchar_t short i
                        "float double auto const volatile".split())
 
 
-def klar_ein_typ(parameter):
-    """Whether a parameter's tokens read as a type and nothing else: a type's word in it, a pointer or
+def klar_ein_typ(worte):
+    """Whether a parameter's words read as a type and nothing else: a type's word in them, a pointer or
     reference, or a type followed by the parameter's name. A lone name or a literal may be an
     argument that constructs a variable (`std::string s(n, 'x')`)."""
-    if any(w in TYPWOERTER for w in parameter) or parameter[-1] in ("*", "&", "&&"):
+    if any(w in TYPWOERTER for w in worte) or worte[-1] in ("*", "&", "&&"):
         return True
-    return len(parameter) > 1 and NAME.match(parameter[-1]) and (NAME.match(parameter[-2]) or parameter[-2] == ">")
+    return len(worte) > 1 and NAME.match(worte[-1]) and (NAME.match(worte[-2]) or worte[-2] == ">")
 
 
 def im_rumpf(aussage):
@@ -360,17 +370,7 @@ def im_rumpf(aussage):
     if any(not (NAME.match(w) or w in ("::", "<", ">", ",", "*", "&", "&&") or w[0].isdigit()) for w in typ) or \
             (NAME.match(typ[-1]) and typ[-1] in SCHLUESSELWOERTER and typ[-1] not in TYPWOERTER):
         return None
-    parameter, aktuell, tiefe = [], [], 0
-    for wort in worte[auf + 1:-1]:
-        tiefe += (wort in ("(", "<", "[", "{")) - (wort in (")", ">", "]", "}"))
-        if wort == "," and tiefe == 0:
-            parameter.append(aktuell)
-            aktuell = []
-        else:
-            aktuell.append(wort)
-    if aktuell:
-        parameter.append(aktuell)
-    if not all(klar_ein_typ(p) for p in parameter):
+    if not all(klar_ein_typ(p) for p in parameter(worte[auf + 1:-1])):
         return None
     return funktion(aussage, auf - 1, auf)
 
@@ -380,15 +380,8 @@ def im_rumpf_deklariert(pfad):
     """The functions that the file at `pfad` declares inside a function's body (`int f();` in a
     template's body, which deklarationen steps over), each as (key, shown name, line) within the
     namespaces around the function, of which such a declaration declares a member."""
-    try:
-        with open(pfad, "rb") as datei:
-            inhalt = datei.read()
-    except OSError:
-        return ()
-    if b"\0" in inhalt:
-        return ()
     funde, stapel, aussage = [], [], []
-    for wort, anweisung, zeile in woerter(inhalt.decode("utf-8", errors="replace")):
+    for wort, anweisung, zeile in woerter(text_der_datei(pfad)):
         if wort == "#":
             continue
         rumpf = bool(stapel) and stapel[-1][0] == "rumpf"
