@@ -5,6 +5,10 @@ A copy of a header declares what the header declares, however its lines were cha
 declarations (comments added, lines added, blanks moved), so the layer check takes a file that
 declares what a header of the tree declares as a copy of it (tools/pruefe_schichten.py).
 
+The functions that a header declares inside a function's body (im_rumpf_deklariert) are read
+apart: the layer check refuses a lower layer's header that declares, anywhere, a function that only
+a layer above defines (tools/pruefe_gelinktes.py), where the copy check needs only its outline.
+
 Not a parser: what the layer check needs of a header's outline. Class and function bodies are
 stepped over, so a member counts as a part of its class; a class declared and not defined (a
 forward declaration) declares nothing, since a header may name a class of the toolkit that another
@@ -110,24 +114,30 @@ def ende_der_klammer(aussage, k, auf, zu):
     return k
 
 
-def parametertypen(aussage, auf, zu):
-    """The types of the parameters between the parentheses at `auf` and `zu`, each without its name
-    and default value, as one text."""
-    typen, aktuell, tiefe = [], [], 0
-    for wort, _, _ in aussage[auf + 1:zu]:
+def parameter(worte):
+    """The words between a function's parentheses, split at each comma that no bracket holds: one list
+    a parameter."""
+    teile, aktuell, tiefe = [], [], 0
+    for wort in worte:
         if wort in ("(", "<", "[", "{"):
             tiefe += 1
         elif wort in (")", ">", "]", "}"):
             tiefe -= 1
         if wort == "," and tiefe == 0:
-            typen.append(aktuell)
+            teile.append(aktuell)
             aktuell = []
         else:
             aktuell.append(wort)
     if aktuell:
-        typen.append(aktuell)
+        teile.append(aktuell)
+    return teile
+
+
+def parametertypen(aussage, auf, zu):
+    """The types of the parameters between the parentheses at `auf` and `zu`, each without its name
+    and default value, as one text."""
     texte = []
-    for typ in typen:
+    for typ in parameter([w for w, _, _ in aussage[auf + 1:zu]]):
         if "=" in typ:
             typ = typ[:typ.index("=")]
         if len(typ) > 1 and NAME.match(typ[-1]) and typ[-1] not in SCHLUESSELWOERTER and typ[-2] != "::":
@@ -241,20 +251,24 @@ def deklaration(aussage, mit_rumpf):
     return ("variable", name), name, aussage[anfang][2]
 
 
+def text_der_datei(pfad):
+    """The text of the file at `pfad`; empty where it cannot be read or holds a zero byte (an object,
+    an archive), which declares nothing."""
+    try:
+        with open(pfad, "rb") as datei:
+            inhalt = datei.read()
+    except OSError:
+        return ""
+    return "" if b"\0" in inhalt else inhalt.decode("utf-8", errors="replace")
+
+
 @functools.lru_cache(maxsize=None)
 def deklarationen(pfad):
     """What the file at `pfad` declares at namespace scope, in the order it stands, each as (key,
     shown name, line): a key names the same thing in every file. A file with a zero byte (an object,
     an archive) declares nothing."""
-    try:
-        with open(pfad, "rb") as datei:
-            inhalt = datei.read()
-    except OSError:
-        return ()
-    if b"\0" in inhalt:
-        return ()
     funde, bereiche, aussage, k = [], [], [], 0
-    liste = woerter(inhalt.decode("utf-8", errors="replace"))
+    liste = woerter(text_der_datei(pfad))
     erledigt = False  # the declaration's name is found; what follows up to its ';' declares no more
     while k < len(liste):
         wort, anweisung, zeile = liste[k]
@@ -316,3 +330,81 @@ def mit_bereich(gefunden, bereiche):
     if vorn:
         name, gezeigt = f"{vorn}::{name}", f"{vorn}::{gezeigt}"
     return (art, name, *rest), gezeigt, zeile
+
+
+# Words that begin a statement of a function's body and never a declaration's type, and the words
+# that make a parameter plainly a type.
+ANWEISUNGSWOERTER = frozenset("""
+    return throw co_return co_yield co_await delete new goto case default else do if while for switch
+    using typedef static_assert break continue try catch""".split())
+TYPWOERTER = frozenset("void bool char char8_t char16_t char32_t wchar_t short int long signed unsigned "
+                       "float double auto const volatile".split())
+
+
+def klar_ein_typ(worte):
+    """Whether a parameter's words read as a type and nothing else: a type's word in them, a pointer or
+    reference, or a type followed by the parameter's name. A lone name or a literal may be an
+    argument that constructs a variable (`std::string s(n, 'x')`)."""
+    if any(w in TYPWOERTER for w in worte) or worte[-1] in ("*", "&", "&&"):
+        return True
+    return len(worte) > 1 and NAME.match(worte[-1]) and (NAME.match(worte[-2]) or worte[-2] == ">")
+
+
+def im_rumpf(aussage):
+    """The function that one statement of a function's body declares (`int f();`, `extern T g(int)`),
+    as deklarationen gives one without its namespaces, or None where the statement may be anything
+    else: a call, an expression, a variable that its parentheses construct."""
+    if aussage and aussage[0][0] == "extern":
+        aussage = aussage[1:]
+    worte = [w for w, _, _ in aussage]
+    while worte and worte[-1] == "noexcept":
+        worte.pop()
+    if len(worte) < 4 or worte[-1] != ")" or worte[0] in ANWEISUNGSWOERTER:
+        return None
+    auf = next((k for k, w in enumerate(worte) if w == "("), None)
+    if auf is None or ende_der_klammer(aussage, auf, "(", ")") != len(worte) or auf < 2:
+        return None
+    name, typ = worte[auf - 1], worte[:auf - 1]
+    if not NAME.match(name) or name in SCHLUESSELWOERTER or not any(NAME.match(w) for w in typ):
+        return None
+    if any(not (NAME.match(w) or w in ("::", "<", ">", ",", "*", "&", "&&") or w[0].isdigit()) for w in typ) or \
+            (NAME.match(typ[-1]) and typ[-1] in SCHLUESSELWOERTER and typ[-1] not in TYPWOERTER):
+        return None
+    if not all(klar_ein_typ(p) for p in parameter(worte[auf + 1:-1])):
+        return None
+    return funktion(aussage, auf - 1, auf)
+
+
+@functools.lru_cache(maxsize=None)
+def im_rumpf_deklariert(pfad):
+    """The functions that the file at `pfad` declares inside a function's body (`int f();` in a
+    template's body, which deklarationen steps over), each as (key, shown name, line) within the
+    namespaces around the function, of which such a declaration declares a member."""
+    funde, stapel, aussage = [], [], []
+    for wort, anweisung, zeile in woerter(text_der_datei(pfad)):
+        if wort == "#":
+            continue
+        rumpf = bool(stapel) and stapel[-1][0] == "rumpf"
+        if wort == "{":
+            worte = [w for w, _, _ in ohne_zusaetze(aussage)]
+            if rumpf:
+                stapel.append(("rumpf", None))
+            elif "namespace" in worte[:2] and "=" not in worte:
+                stapel.append(("namespace", "::".join(w for w in worte if w not in ("namespace", "inline", "::"))))
+            elif "(" in worte and "=" not in worte and not any(w in KLASSENWOERTER for w in worte[:3]):
+                stapel.append(("rumpf", None))
+            else:
+                stapel.append(("anderes", None))
+            aussage = []
+        elif wort == "}":
+            if stapel:
+                stapel.pop()
+            aussage = []
+        elif wort == ";":
+            gefunden = im_rumpf(aussage) if rumpf else None
+            if gefunden:
+                funde.append(mit_bereich(gefunden, [b for art, b in stapel if art == "namespace"]))
+            aussage = []
+        else:
+            aussage.append((wort, None, zeile))
+    return tuple(funde)

@@ -23,7 +23,10 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no object of a layer defines weakly a name that an object of a layer it may not use defines for
   good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
   finds the call upward defined, and in the program it reaches the layer above;
-  all three by the objects' own symbol tables (nm).
+- no header of a layer declares a function that only an object of a layer it may not use defines: a
+  template's body that calls it is compiled only where a layer above uses the template, so no lone
+  link of the header's layer sees the call;
+  all four by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
 API does not name, is found in the CMake files), the custom command that added to an archive after
@@ -39,7 +42,8 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from schichtregeln import darf, name_der_schicht
+from deklarationen import deklarationen, im_rumpf_deklariert
+from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
 # Linker options whose value is no input file.
 MIT_WERT = ("-soname", "-h", "-rpath", "-rpath-link", "-z", "-Map", "--Map", "-y", "--trace-symbol")
@@ -238,6 +242,7 @@ class Gelinktes:
             self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
         self.pruefe_laden()
         self.pruefe_schwache_definitionen()
+        self.pruefe_deklarierte_funktionen()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -569,6 +574,59 @@ class Gelinktes:
                 self.g.funde.add((datei_, zeile_, f"{self.das_objekt(datei)} defines {lesbar(name)} weakly, which "
                                   f"{self.das_objekt(oben)} defines: the link of the program takes that one in its "
                                   f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
+
+    def pruefe_deklarierte_funktionen(self):
+        """No header of a layer declares a function that only objects of layers it may not use define,
+        at namespace scope or in a function's body (by the function's name, its parameters left out:
+        an overload that the layer itself defines lets the name pass). Its call in an inline function fails the lone link, but one in a
+        template's body is compiled only where a layer above instantiates the template."""
+        objekte = self.schichtobjekte()
+        feste = sorted({name for name, orte in self.symbole()[1].items() if any(art in FEST for _, art in orte)})
+        lauf = subprocess.run(["c++filt"], input="\n".join(feste), capture_output=True, text=True) if feste else None
+        schichten_des_namens = {}
+        for name, gezeigt in zip(feste, lauf.stdout.splitlines() if lauf else []):
+            for datei, art in self.symbole()[1][name]:
+                if art in FEST:
+                    schichten_des_namens.setdefault(funktionsname(gezeigt), {}).setdefault(objekte[datei][3], datei)
+        for kopf, von in kopfdateien(self.g.quelle):
+            pfad = os.path.join(self.g.quelle, kopf)
+            for (art, name, *_), gezeigt, zeile in deklarationen(pfad) + im_rumpf_deklariert(pfad):
+                schichten = schichten_des_namens.get(name, {}) if art == "funktion" else {}
+                if not schichten or any(darf(von, s) for s in schichten):
+                    continue
+                oben, datei = min(schichten.items())
+                self.g.funde.add((kopf, zeile, f"declares {gezeigt}, which only {self.das_objekt(datei)} defines: "
+                                  f"a call to it in a template's body links only where a layer above instantiates "
+                                  f"the template; layer {von} may not use {name_der_schicht(oben)}"))
+
+
+def kopfdateien(quelle):
+    """The headers of the layers' folders below the tree `quelle`, each as (path in the tree, layer)."""
+    for ordner in sorted(RAENGE):
+        for wurzel, unter, dateien in os.walk(os.path.join(quelle, ordner)):
+            unter.sort()
+            for datei in sorted(dateien):
+                if datei.endswith(".h"):
+                    relativ = os.path.relpath(os.path.join(wurzel, datei), quelle)
+                    yield relativ, schicht(relativ)
+
+
+def funktionsname(gezeigt):
+    """A demangled function's qualified name, without its return type, template arguments, ABI tags
+    and parameters: "int ns::f<int>(int)" is ns::f, as a header declares it. Empty for an operator
+    and for what the compiler makes of a class ("vtable for ns::K"), whose names a header spells
+    otherwise."""
+    if "operator" in gezeigt or " for " in gezeigt:
+        return ""
+    gezeigt = re.sub(r"\[abi:[^]]*\]", "", gezeigt)
+    tiefe, name = 0, ""
+    for zeichen in gezeigt:
+        if zeichen == "(" and tiefe == 0:
+            break
+        tiefe += (zeichen == "<") - (zeichen == ">")
+        if tiefe == 0 and zeichen != ">":
+            name = "" if zeichen == " " else name + zeichen
+    return name
 
 
 def lesbar(name):

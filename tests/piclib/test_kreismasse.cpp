@@ -1,9 +1,11 @@
 // A radius and a diameter are measured on the drawing's circles: each case is one small edit of a
 // shipped drawing, judged with the rows of a title that shows it. A radius 11 units short of the rim, a
-// "diameter" that is a chord above the centre and a diameter's dimension line longer than the circle
-// beside it are refused; the shipped drawings pass, and so do a radius to another point of a
-// perspective circle's rim and a diameter drawn through the centre. A centre M drawn 6 units off the
-// sphere's centre is refused; a polygon's centre M, in a drawing of no circle, is not judged.
+// "diameter" that is a chord above the centre, a diameter's dimension line longer than the circle beside
+// it, one slanted and shorter, and one as long but across the circle off its centre are refused; the
+// shipped drawings pass, and so do a radius to another point of a perspective circle's rim, a diameter
+// drawn through the centre and a dimension line slanted beside the circle over its two extremes. A
+// centre M drawn 6 units off the sphere's centre is refused; a polygon's centre M, in a drawing of no
+// circle, is not judged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +47,17 @@ TEST(Kreismasse, RadiusUndDurchmesserMessenEinenGezeichnetenKreis) {
          "but it runs through no circle's centre from rim to rim: a diameter runs through the centre"},
         {"m_156_bild", kugel, durchmesser, "<line id=\"d\" x1=\"262\" y1=\"0\" x2=\"262\" y2=\"102\"/>",
          "label \"d\" names \"d\""},
+        // The dimension line turned by 6 degrees about the sphere's centre: its ends, seen at right
+        // angles, over the two poles of that direction.
+        {"m_156_bild", kugel, durchmesser,
+         "<line id=\"d\" x1=\"244.68\" y1=\"0.51\" x2=\"254.72\" y2=\"95.99\"/>", ""},
+        {"m_156_bild", kugel, durchmesser,
+         "<line id=\"d\" x1=\"245.52\" y1=\"8.47\" x2=\"253.88\" y2=\"88.03\"/>",
+         "label \"d\" names \"d\", a line from 245.52,8.47 to 253.88,88.03, which its row makes a diameter"},
+        // As long as the diameter and over its extremes, but across the circle 20 units off its centre.
+        {"m_156_bild", kugel, durchmesser,
+         "<line id=\"d\" x1=\"209.87\" y1=\"4.17\" x2=\"219.91\" y2=\"99.65\"/>",
+         "label \"d\" names \"d\", a line from 209.87,4.17 to 219.91,99.65, which its row makes a diameter"},
     };
     for (const auto& f : faelle) {
         const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);

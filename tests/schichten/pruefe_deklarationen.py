@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What the layer check reads a header to declare (tools/deklarationen.py): each header's names as
 the check shows them, and copies edited around their declarations keyed as the original, while a
-header that declares something else is not.
+header that declares something else is not; and the functions that a function's body declares,
+while its calls, expressions and variables declare none.
 ./pruefe_deklarationen.py"""
 
 import os
@@ -9,7 +10,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from deklarationen import deklarationen  # noqa: E402
+from deklarationen import deklarationen, im_rumpf_deklariert  # noqa: E402
 
 # (what, header text, the names it declares as shown, in order)
 NAMEN = [
@@ -35,6 +36,20 @@ NAMEN = [
      ["operator==(const Punkt&, const Punkt&)", "Punkt::laenge() const"]),
 ]
 
+# (what, header text, the functions its bodies declare as shown, in order)
+IM_RUMPF = [
+    ("a template's body declares a function of its namespace; its call, loop and expression do not",
+     "namespace a {\ntemplate <class T> int f(T t) {\n  int innen();\n  for (int i = 0; i < t; ++i) g(i);\n"
+     "  auto x = h(1);\n  return x * innen();\n}\n}\n",
+     ["a::innen()"]),
+    ("extern and noexcept, in a member function's body; the class's own members are none of it",
+     "struct K {\n  int m();\n  int n() { extern long lang(long wert, const std::string&) noexcept; return 0; }\n};\n",
+     ["lang(long, const std::string&)"]),
+    ("a variable that its parentheses construct is no function",
+     "inline std::string s(int n) { std::string wort(n, 'x'); Zeile z(n); return wort; }\n",
+     []),
+]
+
 ORIGINAL = """#pragma once
 #include <string>
 namespace notizen {
@@ -57,11 +72,11 @@ KOPIEN = [
 ]
 
 
-def lies(text):
+def lies(text, leser=deklarationen):
     with tempfile.NamedTemporaryFile("w", suffix=".h", delete=False) as datei:
         datei.write(text)
     try:
-        return deklarationen(datei.name)
+        return leser(datei.name)
     finally:
         os.unlink(datei.name)
 
@@ -72,6 +87,10 @@ def main():
         gefunden = [gezeigt for _, gezeigt, _ in lies(text)]
         if gefunden != erwartet:
             fehler.append(f"{was}: read {gefunden}, expected {erwartet}")
+    for was, text, erwartet in IM_RUMPF:
+        gefunden = [gezeigt for _, gezeigt, _ in lies(text, im_rumpf_deklariert)]
+        if gefunden != erwartet:
+            fehler.append(f"{was}: read {gefunden} in the bodies, expected {erwartet}")
     original = {schluessel for schluessel, _, _ in lies(ORIGINAL)}
     for was, text, gleich in KOPIEN:
         kopie = {schluessel for schluessel, _, _ in lies(text)}
@@ -82,7 +101,8 @@ def main():
         print(zeile)
     if fehler:
         return 1
-    print("each header declares what it names, and a copy declares what its original does however its lines read")
+    print("each header declares what it names, in its bodies too, and a copy declares what its original does "
+          "however its lines read")
     return 0
 
 

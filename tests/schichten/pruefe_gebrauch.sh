@@ -19,10 +19,12 @@
 # the build folder; a function of app/ looked up by name (dlsym); a shared library of formula_core/
 # made without the guards of a layer's link; an object of app/ that a custom command compiles; the
 # object of a source the build writes that includes a source of app/kern/, put into a library of
-# formula_core/ and into a lone link of one; and a function of app/ that formula_core/ defines
-# weakly or its link by --defsym. A plain include upward is named once, by the include check. That
-# library of formula_core/ is still of formula_core/ with a source of app/kern/ in it, so the
-# formula groups' link of it is no link upward.
+# formula_core/ and into a lone link of one; a function of app/ that formula_core/ defines weakly or
+# its link by --defsym; and a header of formula_core/ that declares a function only app/ defines
+# (one with an ABI tag too, one in the template's body), which a template's body calls (one of its
+# own layer's passes). A plain include upward is named
+# once, by the include check. That library of formula_core/ is still of formula_core/ with a source
+# of app/kern/ in it, so the formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -80,7 +82,10 @@ app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/ander
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app
 formula_core/hart.cpp:2: includes app/fenster.h (written "fenster_kopie.h") (as verlinkt/fenster_kopie.h of the build folder, a hard link to it): layer formula_core may not use layer app
-formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern'
+formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
+formula_core/vorlage.h:6: declares app_zahl(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage.h:8: declares app_text(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
 
 erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
 echo "the layer check names each evasion of the sample tree at the CMake line that put it in"

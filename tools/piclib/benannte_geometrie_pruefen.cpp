@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -158,11 +159,11 @@ std::string pruefe_benannte_geometrie(const std::string& svg, const std::string&
             continue;
         const Element& element = e->second;
         const bool bogen = element.art == ElementArt::bogen;
-        const Form f = bogen ? Form{} : form_von(svg, element.oeffnend);
-        const bool gerade = f.strecken.size() == 1 && f.teile.size() == 1;
+        const std::optional<Strecke> linie = bogen ? std::nullopt : einzige_strecke(svg, element.oeffnend);
+        const bool gerade = linie.has_value();
         Punkt a, b;
         if (gerade)
-            a = {f.strecken[0].x0, f.strecken[0].y0}, b = {f.strecken[0].x1, f.strecken[0].y1};
+            a = {linie->x0, linie->y0}, b = {linie->x1, linie->y1};
         // The label holds where its element measures any one of the elements its letter names; the
         // first one of its kind says what is wrong.
         std::string warum;

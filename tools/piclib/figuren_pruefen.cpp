@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -62,6 +63,13 @@ struct Figur {
         std::string s;
         for (const auto& e : ecken) s += e.first;
         return s;
+    }
+    // The corners before and after a round the figure: the far ends of the two sides that meet at a.
+    std::pair<Punkt, Punkt> nachbarn(const std::string& a) const {
+        const std::size_t n = ecken.size();
+        std::size_t i = 0;
+        while (i < n && ecken[i].first != a) ++i;
+        return {ecken[(i + n - 1) % n].second, ecken[(i + 1) % n].second};
     }
     // The corners other than a (of a triangle: the ends of the side facing a).
     std::vector<std::string> ausser(const std::string& a) const {
@@ -281,10 +289,9 @@ Gestalt gestalt_von(const std::string& svg, const Element& e) {
         g.bogen = true;
         g.pfad = &e.pfad;
     } else {
-        const Form f = form_von(svg, e.oeffnend);
-        if (f.strecken.size() == 1 && f.teile.size() == 1) {
+        if (const std::optional<Strecke> s = einzige_strecke(svg, e.oeffnend)) {
             g.linie = true;
-            g.strecke = {{f.strecken[0].x0, f.strecken[0].y0}, {f.strecken[0].x1, f.strecken[0].y1}};
+            g.strecke = {{s->x0, s->y0}, {s->x1, s->y1}};
         }
     }
     return g;
@@ -329,11 +336,7 @@ bool steht_an(const Figur& f, const Stelle& s, const Gestalt& g, bool daneben) {
             if (bei({erst.cx, erst.cy}, a))
                 return true;
             // At any radius: its ends lie on the two sides that meet at the corner.
-            const std::size_t i = std::size_t(
-                std::find_if(f.ecken.begin(), f.ecken.end(), [&](const auto& e) { return e.first == s.a; }) -
-                f.ecken.begin());
-            const std::size_t n = f.ecken.size();
-            const Punkt vor = f.ecken[(i + n - 1) % n].second, nach = f.ecken[(i + 1) % n].second;
+            const auto [vor, nach] = f.nachbarn(s.a);
             const auto auf = [&](double x, double y, Punkt ende) {
                 return abstand_von_seite({x, y}, a, ende) <= nah;
             };
@@ -476,20 +479,11 @@ std::vector<std::map<std::string, std::vector<double>>> figuren_masse(const std:
                             m[symbol].push_back(std::abs(quer(a, f.ecke(seite[0]), f.ecke(seite[1]))));
                         } else {
                             // To the corner after b, on the side opposite a and b.
-                            const std::size_t i =
-                                std::size_t(std::find_if(f.ecken.begin(), f.ecken.end(),
-                                                         [&](const auto& e) { return e.first == s.b; }) -
-                                            f.ecken.begin());
-                            m[symbol].push_back(std::abs(quer(f.ecken[(i + 1) % 4].second, a, b)));
+                            m[symbol].push_back(std::abs(quer(f.nachbarn(s.b).second, a, b)));
                         }
                         break;
                     case Ort::winkel: {
-                        const std::size_t n = f.ecken.size();
-                        const std::size_t i =
-                            std::size_t(std::find_if(f.ecken.begin(), f.ecken.end(),
-                                                     [&](const auto& e) { return e.first == s.a; }) -
-                                        f.ecken.begin());
-                        const Punkt vor = f.ecken[(i + n - 1) % n].second, nach = f.ecken[(i + 1) % n].second;
+                        const auto [vor, nach] = f.nachbarn(s.a);
                         m[symbol].push_back(
                             winkel_grad(vor.x - a.x, vor.y - a.y, nach.x - a.x, nach.y - a.y));
                         break;
@@ -561,14 +555,9 @@ std::vector<BenannteStelle> benannte_stellen(const std::string& svg, const std::
                             break;
                         }
                         case Ort::winkel: {
-                            const std::size_t n = f.ecken.size();
-                            const std::size_t i =
-                                std::size_t(std::find_if(f.ecken.begin(), f.ecken.end(),
-                                                         [&](const auto& e) { return e.first == s.a; }) -
-                                            f.ecken.begin());
+                            const auto [vor, nach] = f.nachbarn(s.a);
                             stelle.soll.push_back({SollElement::Art::winkel,
-                                                   {als_paar(a), als_paar(f.ecken[(i + n - 1) % n].second),
-                                                    als_paar(f.ecken[(i + 1) % n].second)},
+                                                   {als_paar(a), als_paar(vor), als_paar(nach)},
                                                    wer});
                             break;
                         }

@@ -112,6 +112,21 @@ std::set<std::size_t> gefuellte(const std::string& svg) {
     return mit_geerbtem(svg, "fill", true);
 }
 
+std::optional<Strecke> einzige_strecke(const std::string& svg, const Tag& t) {
+    const Form f = form_von(svg, t);
+    if (f.strecken.size() != 1 || f.teile.size() != 1)
+        return std::nullopt;
+    return f.strecken[0];
+}
+
+std::optional<Strecke> benannte_strecke(const std::string& svg, const Benennungen& g,
+                                        const std::string& nennt) {
+    const auto e = g.elemente.find(nennt);
+    if (e == g.elemente.end())
+        return std::nullopt;
+    return einzige_strecke(svg, e->second.oeffnend);
+}
+
 std::string form_name(const std::string& svg, const Tag& t) {
     if (const std::string id = attribut(svg, t, "id"); !id.empty())
         return "<" + t.name + " id=\"" + id + "\">";

@@ -3,11 +3,13 @@
 // their straight pieces, in user units. The checks of dashes, right angles and dimension lines measure
 // on it.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/bogen_geometrie.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
@@ -21,6 +23,14 @@ struct Form {
 // circle and an ellipse run from their rightmost point in the direction of growing angle, as SVG draws
 // them.
 Form form_von(const std::string& svg, const Tag& t);
+
+// The one straight line that a shape draws: a <line>, or a polyline or path of one straight piece in one
+// subpath. None for any other shape.
+std::optional<Strecke> einzige_strecke(const std::string& svg, const Tag& t);
+// The same for the shape of id `nennt`, none where no shape has it: the line that a label of a side, a
+// radius, a height or a dimension names.
+std::optional<Strecke> benannte_strecke(const std::string& svg, const Benennungen& g,
+                                        const std::string& nennt);
 
 // The opening tags (by their offset in svg) of the shapes that draw a stroke: one of theirs or an
 // enclosing group's stroke attribute is set and not "none" (SVG draws none by default).

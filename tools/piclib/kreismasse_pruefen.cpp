@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -51,17 +52,20 @@ bool am_rand(double x, double y, const Kreis& k) {
     return std::abs(v - 1) * std::min(k.rx, k.ry) <= nah;
 }
 
-// A diameter drawn beside its circle as a dimension line: parallel to an axis, outside the circle,
-// with its ends, seen at right angles, over the circle's two extremes along it.
+// A diameter drawn beside its circle as a dimension line, in whatever direction: outside the circle,
+// with its ends, seen at right angles, over the circle's two extremes along it. An ellipse with its axes
+// along x and y reaches hypot(rx * ux, ry * uy) from its centre along a direction (ux, uy), so a slanted
+// line beside a circle drawn in perspective is measured alike.
 bool daneben(const Strecke& s, const Kreis& k) {
-    const bool senkrecht = std::abs(s.x1 - s.x0) <= nah / 2, waagrecht = std::abs(s.y1 - s.y0) <= nah / 2;
-    if (!senkrecht && !waagrecht)
+    const double l = abstand(s.x0, s.y0, s.x1, s.y1);
+    if (l <= 0)
         return false;
-    const double quer = senkrecht ? std::abs(s.x0 - k.x) : std::abs(s.y0 - k.y);
-    const double quer_r = senkrecht ? k.rx : k.ry, laengs_r = senkrecht ? k.ry : k.rx;
-    double t0 = senkrecht ? s.y0 - k.y : s.x0 - k.x, t1 = senkrecht ? s.y1 - k.y : s.x1 - k.x;
-    if (t0 > t1)
-        std::swap(t0, t1);
+    const double ux = (s.x1 - s.x0) / l, uy = (s.y1 - s.y0) / l;
+    const auto reicht = [&](double x, double y) { return std::hypot(k.rx * x, k.ry * y); };
+    const double quer = std::abs(ux * (s.y0 - k.y) - uy * (s.x0 - k.x));
+    const double quer_r = reicht(uy, ux), laengs_r = reicht(ux, uy);
+    // Along the line from its first end, so the second lies l further on.
+    const double t0 = ux * (s.x0 - k.x) + uy * (s.y0 - k.y), t1 = t0 + l;
     return quer >= quer_r - nah && quer <= quer_r + daneben_hoechstens && std::abs(t0 + laengs_r) <= nah &&
            std::abs(t1 - laengs_r) <= nah;
 }
@@ -101,13 +105,10 @@ std::string pruefe_kreismasse(const std::string& svg, const std::vector<std::str
     if (kreise.empty())
         return fehler;
     for (const Beschriftung& b : g.beschriftungen) {
-        const auto e = g.elemente.find(b.nennt);
-        if (e == g.elemente.end())
+        const std::optional<Strecke> linie = benannte_strecke(svg, g, b.nennt);
+        if (!linie)
             continue;
-        const Form f = form_von(svg, e->second.oeffnend);
-        if (f.strecken.size() != 1 || f.teile.size() != 1)
-            continue;
-        const Strecke& s = f.strecken[0];
+        const Strecke& s = *linie;
         for (const std::string& symbol : beschriftungs_symbole(b.tex)) {
             const auto m = masse.find(symbol);
             if (m == masse.end())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -67,13 +68,12 @@ std::string pruefe_pfeilrichtung(const std::string& svg) {
     std::string fehler;
     std::set<std::string> gesehen;
     for (const Beschriftung& b : g.beschriftungen) {
-        const auto e = g.elemente.find(b.nennt);
-        if (e == g.elemente.end() || !gesehen.insert(b.nennt).second)
+        if (!g.elemente.count(b.nennt) || !gesehen.insert(b.nennt).second)
             continue;
-        const Form f = form_von(svg, e->second.oeffnend);
-        if (f.strecken.size() != 1 || f.teile.size() != 1)
+        const std::optional<Strecke> linie = benannte_strecke(svg, g, b.nennt);
+        if (!linie)
             continue;
-        const Strecke& s = f.strecken[0];
+        const Strecke& s = *linie;
         const Achse achse{{s.x0, s.y0}, {s.x1, s.y1}};
         if (achse.laenge() <= 0)
             continue;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -103,13 +104,10 @@ std::string pruefe_seiten(const std::string& svg) {
     std::vector<Seitenbeschriftung> liste;
     std::vector<std::array<std::set<std::string>, 3>> auf_seite(dreiecke.size());
     for (const Beschriftung& b : g.beschriftungen) {
-        const auto e = g.elemente.find(b.nennt);
-        if (e == g.elemente.end())
+        const std::optional<Strecke> linie = benannte_strecke(svg, g, b.nennt);
+        if (!linie)
             continue;
-        const Form f = form_von(svg, e->second.oeffnend);
-        if (f.strecken.size() != 1 || f.teile.size() != 1)
-            continue;  // not one straight line
-        const Strecke& s = f.strecken[0];
+        const Strecke& s = *linie;
         for (const std::string& symbol : beschriftungs_symbole(b.tex)) {
             if (symbol.size() != 1 || !std::islower(static_cast<unsigned char>(symbol[0])))
                 continue;
@@ -165,8 +163,8 @@ std::string pruefe_seiten(const std::string& svg) {
                 continue;
             const std::string soll(
                 1, hoehe ? char(std::toupper(static_cast<unsigned char>(symbol[1]))) : winkel);
-            const Form f = form_von(svg, element.oeffnend);
-            if (hoehe && (f.strecken.size() != 1 || f.teile.size() != 1))
+            const std::optional<Strecke> linie = einzige_strecke(svg, element.oeffnend);
+            if (hoehe && !linie)
                 continue;
             for (std::size_t n = 0; n < dreiecke.size(); ++n) {
                 const std::vector<Ecke>& d = dreiecke[n];
@@ -176,7 +174,7 @@ std::string pruefe_seiten(const std::string& svg) {
                     const Ecke &k = d[i], &k1 = d[(i + 1) % 3], &k2 = d[(i + 2) % 3];
                     bool an_k = false;
                     if (hoehe) {
-                        const Strecke& h = f.strecken[0];
+                        const Strecke& h = *linie;
                         an_k = (bei(h.x0, h.y0, k.x, k.y) &&
                                 abstand_von_gerade(h.x1, h.y1, k1, k2) <= an_der_ecke) ||
                                (bei(h.x1, h.y1, k.x, k.y) &&
