@@ -28,6 +28,7 @@
 #include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
+#include "tools/piclib/verdeckte_kanten_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Zeichnung {
-    std::string svg, figuren;
+    std::string svg, figuren, kanten;
     BildGroesse groesse;
     GroessenGrenzen grenzen;
 };
@@ -52,7 +53,8 @@ std::size_t pruefe(const Zeichnung& z) {
                             pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung,
                             pruefe_mittelpunkte, pruefe_doppelt_gezogen, pruefe_stueckweise})
         laenge += rufe(z.svg).size();
-    laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size();
+    laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size() +
+              pruefe_verdeckte_kanten(z.svg, z.kanten).size();
     return laenge + pruefe_gezeigte_linien(z.svg, z.groesse, z.grenzen).size();
 }
 
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
             const fs::path datei = gerendert / "svg" / (f[0] + ".svg");
             zeichnungen.push_back({lies_datei(datei),
                                    figurentabelle(datei),
+                                   kantentabelle(datei),
                                    {std::stod(f[2]) * faktor, std::stod(f[3]) * faktor},
                                    grenzen.at(bibliothek.at(f[0]))});
         }
