@@ -32,7 +32,8 @@ TEST(VerdeckteKanten, JedeAusgelieferteTabelleStimmtMitIhrerZeichnung) {
 
 TEST(VerdeckteKanten, VerdecktGestricheltSichtbarDurchgezogen) {
     const std::string hinten = "<line x1=\"192\" y1=\"79\" x2=\"192\" y2=\"21\"/>";
-    const std::string gruppe = "<g fill=\"none\" stroke=\"#000\" stroke-width=\"0.9\" stroke-dasharray=\"4 2\">";
+    const std::string gruppe =
+        "<g fill=\"none\" stroke=\"#000\" stroke-width=\"0.9\" stroke-dasharray=\"4 2\">";
     const struct {
         const char* zeichnung;
         std::string alt, neu;  // the edit; both empty: the drawing as shipped
@@ -44,7 +45,8 @@ TEST(VerdeckteKanten, VerdecktGestricheltSichtbarDurchgezogen) {
          "stroke-width=\"0.9\">",
          ""},
         {"m_105_bild", hinten, "<line stroke-dasharray=\"none\" x1=\"192\" y1=\"79\" x2=\"192\" y2=\"21\"/>",
-         "the hidden edge 192.00,79.00 to 192.00,21.00 (line 4 of the table) is drawn solid along 58.00 units"},
+         "the hidden edge 192.00,79.00 to 192.00,21.00 (line 4 of the table) is drawn solid along 58.00 "
+         "units"},
         {"m_105_bild", hinten,
          "<style>g line.vorn{stroke-dasharray:none}</style>"
          "<line class=\"vorn\" x1=\"192\" y1=\"79\" x2=\"192\" y2=\"21\"/>",
@@ -56,11 +58,13 @@ TEST(VerdeckteKanten, VerdecktGestricheltSichtbarDurchgezogen) {
         {"m_105_bild", hinten, "<line stroke-dasharray=\"40 8\" x1=\"192\" y1=\"79\" x2=\"192\" y2=\"21\"/>",
          "(line 4 of the table) is drawn solid"},
         {"m_105_bild", hinten, "",
-         "the hidden edge 192.00,79.00 to 192.00,21.00 (line 4 of the table) is drawn dashed along 0.00 of the "
+         "the hidden edge 192.00,79.00 to 192.00,21.00 (line 4 of the table) is drawn dashed along 0.00 of "
+         "the "
          "58.00 units"},
         {"m_109_bild", "<polyline points=\"290,12 290,62 253,90\"/>",
          "<polyline stroke-dasharray=\"4 2\" points=\"290,12 290,62 253,90\"/>",
-         "the visible edge 290.00,12.00 to 290.00,62.00 (line 13 of the table) is drawn solid along 0.00 of its "
+         "the visible edge 290.00,12.00 to 290.00,62.00 (line 13 of the table) is drawn solid along 0.00 of "
+         "its "
          "50.00 units"},
     };
     for (const auto& f : faelle) {

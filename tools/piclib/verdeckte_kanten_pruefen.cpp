@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
 
-#include "tools/piclib/benennungen_lesen.h"
-#include "tools/piclib/formen.h"
+#include "tools/piclib/gezeigte_stuecke.h"
 #include "tools/piclib/masszahl.h"
 #include "tools/piclib/solide_stuecke.h"
-#include "tools/piclib/striche_pruefen.h"
 
 namespace {
 
@@ -23,20 +20,11 @@ constexpr double auf_kante = 0.75;
 constexpr double ecke_ueberlappt = 1.0;
 // The share of an edge that its stroke must draw: a corner's join may leave a sliver.
 constexpr double gezogen_wenigstens = 0.95;
-// A pattern reads as dashes only where its gaps take a tenth of it at least and it repeats twice along
-// the piece: "4 0.1" and a dash longer than the edge draw a solid line.
-constexpr double strichanteil_hoechstens = 0.9;
-constexpr double perioden_wenigstens = 2.0;
 
 struct Kante {
     Strecke s;
     bool verdeckt = false;
     int zeile = 0;
-};
-
-struct Stueck {
-    Strecke s;
-    bool gestrichelt = false;
 };
 
 using Spannen = std::vector<std::pair<double, double>>;
@@ -68,30 +56,6 @@ std::vector<Kante> lies_kanten(const std::string& tabelle, std::string& fehler) 
         kanten.push_back(k);
     }
     return kanten;
-}
-
-// Every straight piece of a stroked shape that is shown, and whether its pattern draws it dashed.
-std::vector<Stueck> gezeichnete_stuecke(const std::string& svg) {
-    const Benennungen g = lies_benennungen(svg);
-    const std::set<std::size_t> gestrichen = gestrichene(svg);
-    const auto anteile = strich_anteile(svg), perioden = strich_perioden(svg);
-    std::vector<Stueck> stuecke;
-    const auto erfasse = [&](const Element& e) {
-        const std::size_t ort = e.oeffnend.anfang;
-        if (!gestrichen.count(ort) || attribut(svg, e.oeffnend, "visibility") == "hidden")
-            return;
-        for (const Strecke& s : form_von(svg, e.oeffnend).strecken) {
-            if (!(laenge(s) > 0))
-                continue;
-            const auto anteil = anteile.find(ort);
-            const bool gestrichelt = anteil != anteile.end() && anteil->second <= strichanteil_hoechstens &&
-                                     perioden.at(ort) * perioden_wenigstens <= laenge(s);
-            stuecke.push_back({s, gestrichelt});
-        }
-    };
-    for (const auto& [id, e] : g.elemente) erfasse(e);
-    for (const Element& e : g.unbenannt) erfasse(e);
-    return stuecke;
 }
 
 // The spans along `kante` (0 at its start) that the pieces lying on its line cover, merged.
@@ -184,7 +148,8 @@ bool auf_umriss(const Strecke& kante, const std::vector<Strecke>& umriss) {
 
 std::string kante_name(const Kante& k) {
     return std::string(k.verdeckt ? "hidden" : "visible") + " edge " + zahl(k.s.x0) + "," + zahl(k.s.y0) +
-           " to " + zahl(k.s.x1) + "," + zahl(k.s.y1) + " (line " + std::to_string(k.zeile) + " of the table)";
+           " to " + zahl(k.s.x1) + "," + zahl(k.s.y1) + " (line " + std::to_string(k.zeile) +
+           " of the table)";
 }
 
 }  // namespace
@@ -202,7 +167,8 @@ std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& t
     if (kanten.empty())
         return fehler;
     std::vector<Strecke> gestrichelt, durchgezogen, sichtbar;
-    for (const Stueck& s : gezeichnete_stuecke(svg)) (s.gestrichelt ? gestrichelt : durchgezogen).push_back(s.s);
+    for (const GezeigtesStueck& s : gezeigte_stuecke(svg, lies_benennungen(svg)))
+        (s.gestrichelt ? gestrichelt : durchgezogen).push_back(s.s);
     std::vector<std::pair<double, double>> ecken;
     for (const Kante& k : kanten) {
         ecken.insert(ecken.end(), {{k.s.x0, k.s.y0}, {k.s.x1, k.s.y1}});
@@ -235,7 +201,8 @@ std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& t
                       " units: an edge behind the solid is drawn dashed, never solid";
         else if (gestrichen < gezogen_wenigstens * offen)
             fehler += "\n  the " + kante_name(k) + " is drawn dashed along " + zahl(gestrichen) + " of the " +
-                      zahl(offen) + " units that no visible edge covers: an edge behind the solid is drawn "
+                      zahl(offen) +
+                      " units that no visible edge covers: an edge behind the solid is drawn "
                       "dashed";
     }
     return fehler;
