@@ -23,6 +23,7 @@
 #include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
 #include "tools/piclib/raster.h"
+#include "tools/piclib/sehnentangente_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/stueckweise_pruefen.h"
@@ -49,9 +50,10 @@ std::size_t pruefe(const Zeichnung& z) {
         } catch (const std::exception& e) {
             laenge += std::string(e.what()).size();
         }
-    for (const auto rufe : {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben,
-                            pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung,
-                            pruefe_mittelpunkte, pruefe_doppelt_gezogen, pruefe_stueckweise})
+    for (const auto rufe :
+         {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben, pruefe_einmal_gezeichnet,
+          pruefe_winkelmarken, pruefe_pfeilrichtung, pruefe_mittelpunkte, pruefe_doppelt_gezogen,
+          pruefe_stueckweise, pruefe_sehnentangente})
         laenge += rufe(z.svg).size();
     laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size() +
               pruefe_verdeckte_kanten(z.svg, z.kanten).size();

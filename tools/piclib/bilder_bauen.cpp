@@ -34,6 +34,7 @@
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
 #include "tools/piclib/schriftgroesse.h"
+#include "tools/piclib/sehnentangente_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/stueckweise_pruefen.h"
@@ -201,6 +202,8 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": lines in one stroke:" + fehler;
     if (const std::string fehler = pruefe_verdeckte_kanten(svg, kanten); !fehler.empty())
         befunde += "\npicture " + schluessel + ": hidden edges:" + fehler;
+    if (const std::string fehler = pruefe_sehnentangente(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": tangent-chord angles:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
