@@ -1,5 +1,5 @@
 #pragma once
-// The straight pieces a drawing shows, dashed or not: what the rules on a solid's edges and on a
+// The straight pieces and subpaths a drawing shows, dashed or not: what the rules on a solid's edges and on a
 // tangent's angle measure along.
 
 #include <string>
@@ -18,3 +18,11 @@ struct GezeigtesStueck {
 
 // Every straight piece of a stroked shape that is shown (not visibility="hidden").
 std::vector<GezeigtesStueck> gezeigte_stuecke(const std::string& svg, const Benennungen& g);
+
+// The same shapes' subpaths as their stroke runs along them, curves sampled finely; a pattern reads as
+// dashes by the subpath's length.
+struct GezeigterZug {
+    Teilpfad teil;
+    bool gestrichelt = false;
+};
+std::vector<GezeigterZug> gezeigte_zuege(const std::string& svg, const Benennungen& g);
