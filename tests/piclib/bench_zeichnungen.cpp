@@ -23,11 +23,13 @@
 #include "tools/piclib/mittelpunkt_pruefen.h"
 #include "tools/piclib/pfeilrichtung_pruefen.h"
 #include "tools/piclib/raster.h"
+#include "tools/piclib/sehnentangente_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
+#include "tools/piclib/verdeckte_kanten_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Zeichnung {
-    std::string svg, figuren;
+    std::string svg, figuren, kanten;
     BildGroesse groesse;
     GroessenGrenzen grenzen;
 };
@@ -48,11 +50,13 @@ std::size_t pruefe(const Zeichnung& z) {
         } catch (const std::exception& e) {
             laenge += std::string(e.what()).size();
         }
-    for (const auto rufe : {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben,
-                            pruefe_einmal_gezeichnet, pruefe_winkelmarken, pruefe_pfeilrichtung,
-                            pruefe_mittelpunkte, pruefe_doppelt_gezogen, pruefe_stueckweise})
+    for (const auto rufe :
+         {pruefe_striche, pruefe_seiten, pruefe_masslinien, pruefe_unverschoben, pruefe_einmal_gezeichnet,
+          pruefe_winkelmarken, pruefe_pfeilrichtung, pruefe_mittelpunkte, pruefe_doppelt_gezogen,
+          pruefe_stueckweise, pruefe_sehnentangente})
         laenge += rufe(z.svg).size();
-    laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size();
+    laenge += pruefe_figuren(z.svg, z.figuren).size() + pruefe_benannte_geometrie(z.svg, z.figuren).size() +
+              pruefe_verdeckte_kanten(z.svg, z.kanten).size();
     return laenge + pruefe_gezeigte_linien(z.svg, z.groesse, z.grenzen).size();
 }
 
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
             const fs::path datei = gerendert / "svg" / (f[0] + ".svg");
             zeichnungen.push_back({lies_datei(datei),
                                    figurentabelle(datei),
+                                   kantentabelle(datei),
                                    {std::stod(f[2]) * faktor, std::stod(f[3]) * faktor},
                                    grenzen.at(bibliothek.at(f[0]))});
         }

@@ -34,11 +34,13 @@
 #include "tools/piclib/platzhalter.h"
 #include "tools/piclib/raster.h"
 #include "tools/piclib/schriftgroesse.h"
+#include "tools/piclib/sehnentangente_pruefen.h"
 #include "tools/piclib/seiten_pruefen.h"
 #include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/stueckweise_pruefen.h"
 #include "tools/piclib/tabellen.h"
 #include "tools/piclib/unverschoben_pruefen.h"
+#include "tools/piclib/verdeckte_kanten_pruefen.h"
 #include "tools/piclib/winkelmarken_pruefen.h"
 #include "tools/piclib/zeichnung_lesen.h"
 
@@ -156,6 +158,7 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
 // so that one run names them all. Each drawing's figures are printed only in a verbose build (VERBOSE
 // set, as for CMake's own): a hundred lines that say all is well would bury the build's progress.
 void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, const std::string& figuren,
+                      const std::string& kanten,
                       BildGroesse groesse, const GroessenGrenzen& g, std::string& befunde) {
     const bool ausfuehrlich = std::getenv("VERBOSE") != nullptr;
     // Every rule reads the drawing as plain SVG: one that is not is named once, not by each rule.
@@ -197,6 +200,10 @@ void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, con
         befunde += "\npicture " + schluessel + ": lines drawn once:" + fehler;
     if (const std::string fehler = pruefe_stueckweise(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": lines in one stroke:" + fehler;
+    if (const std::string fehler = pruefe_verdeckte_kanten(svg, kanten); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": hidden edges:" + fehler;
+    if (const std::string fehler = pruefe_sehnentangente(svg); !fehler.empty())
+        befunde += "\npicture " + schluessel + ": tangent-chord angles:" + fehler;
     if (const std::string fehler = pruefe_masslinien(svg); !fehler.empty())
         befunde += "\npicture " + schluessel + ": line ends:" + fehler;
     if (const std::string fehler = pruefe_unverschoben(svg); !fehler.empty())
@@ -256,8 +263,8 @@ int bauen(const fs::path& piclib, const fs::path& gerendert_ordner, const fs::pa
                     vektor = svg;
                     schrift.erfasse(z.schluessel, einpass_massstab(b->second.groesse, g));
                     if (art == "figur")
-                        pruefe_zeichnung(z.schluessel, svg, figurentabelle(datei), b->second.groesse, g,
-                                         befunde);
+                        pruefe_zeichnung(z.schluessel, svg, figurentabelle(datei), kantentabelle(datei),
+                                         b->second.groesse, g, befunde);
                 } catch (const std::exception& e) {
                     throw std::runtime_error("picture " + z.schluessel + ": " + e.what());
                 }

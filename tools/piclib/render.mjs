@@ -209,10 +209,12 @@ async function haupt(argumente) {
       ? figur_bild(setzer, path.join(quellen_ordner, quelle.slice(1)), ort)
       : tex_bild(setzer, quelle, ort);
     fs.writeFileSync(path.join(svg_ordner, `${key}.svg`), bild.svg);
-    // A drawing's table of figures goes beside it, for the build's check of its labels.
+    // A drawing's tables of figures and of edges go beside it, for the build's checks of its lines.
     if (art === 'figur') {
-      const figuren = path.join(quellen_ordner, quelle.slice(1)).replace(/\.svg$/, '.figur');
-      if (fs.existsSync(figuren)) fs.copyFileSync(figuren, path.join(svg_ordner, `${key}.figur`));
+      for (const endung of ['.figur', '.kanten']) {
+        const tabelle = path.join(quellen_ordner, quelle.slice(1)).replace(/\.svg$/, endung);
+        if (fs.existsSync(tabelle)) fs.copyFileSync(tabelle, path.join(svg_ordner, key + endung));
+      }
     }
     liste.push(`${key}\t${art}\t${bild.breite}\t${bild.hoehe}\t${bild.einheit}\t${thema}`);
     const kleinste = art === 'figur' ? null : kleinste_glyphe(bild.svg);

@@ -188,3 +188,13 @@ std::map<std::size_t, double> strich_anteile(const std::string& svg) {
     });
     return anteile;
 }
+
+std::map<std::size_t, double> strich_perioden(const std::string& svg) {
+    std::map<std::size_t, double> perioden;
+    je_gestrichelte_form(svg, [&](const Tag& t, const Strichart& art, double) {
+        double periode = 0;
+        for (const double w : art.muster) periode += w;
+        perioden[t.anfang] = periode;
+    });
+    return perioden;
+}

@@ -19,3 +19,5 @@ std::string pruefe_striche(const std::string& svg);
 // For every drawn shape with a dashed stroke (its own pattern or a group's), by its opening tag's
 // offset in svg: the share of its length that the dashes draw.
 std::map<std::size_t, double> strich_anteile(const std::string& svg);
+// The same shapes' pattern lengths: how far along a dash and its gap repeat.
+std::map<std::size_t, double> strich_perioden(const std::string& svg);

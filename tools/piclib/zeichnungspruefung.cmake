@@ -8,5 +8,6 @@ set(zeichnungspruefung_quellen
     winkelmarken_pruefen.cpp unverschoben_pruefen.cpp figuren_pruefen.cpp
     benannte_geometrie_pruefen.cpp pfeilrichtung_pruefen.cpp
     kreise.cpp mittelpunkt_pruefen.cpp doppelt_gezogen_pruefen.cpp
-    solide_stuecke.cpp stueckweise_pruefen.cpp)
+    solide_stuecke.cpp stueckweise_pruefen.cpp gezeigte_stuecke.cpp verdeckte_kanten_pruefen.cpp
+    sehnentangente_pruefen.cpp)
 list(TRANSFORM zeichnungspruefung_quellen PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
