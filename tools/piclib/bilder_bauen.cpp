@@ -158,8 +158,8 @@ GrauBild gespeichert(GrauBild bild, DibFormat format) {
 // so that one run names them all. Each drawing's figures are printed only in a verbose build (VERBOSE
 // set, as for CMake's own): a hundred lines that say all is well would bury the build's progress.
 void pruefe_zeichnung(const std::string& schluessel, const std::string& svg, const std::string& figuren,
-                      const std::string& kanten,
-                      BildGroesse groesse, const GroessenGrenzen& g, std::string& befunde) {
+                      const std::string& kanten, BildGroesse groesse, const GroessenGrenzen& g,
+                      std::string& befunde) {
     const bool ausfuehrlich = std::getenv("VERBOSE") != nullptr;
     // Every rule reads the drawing as plain SVG: one that is not is named once, not by each rule.
     try {
