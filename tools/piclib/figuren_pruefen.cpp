@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "tools/piclib/benennungen_lesen.h"
 #include "tools/piclib/formen.h"
 #include "tools/piclib/masszahl.h"
+#include "tools/piclib/tabellen.h"
 
 namespace {
 
@@ -500,10 +500,7 @@ std::vector<std::map<std::string, std::vector<double>>> figuren_masse(const std:
 }
 
 std::string figurentabelle(const std::filesystem::path& zeichnung) {
-    std::ifstream ein(std::filesystem::path(zeichnung).replace_extension(".figur"), std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
+    return tabelle_neben(zeichnung, ".figur");
 }
 
 std::vector<BenannteStelle> benannte_stellen(const std::string& svg, const std::string& tabelle) {

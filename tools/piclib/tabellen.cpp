@@ -112,6 +112,13 @@ std::map<std::string, GroessenGrenzen> lies_groessen(const std::string& datei) {
     return grenzen;
 }
 
+std::string tabelle_neben(const std::filesystem::path& zeichnung, const char* endung) {
+    std::ifstream ein(std::filesystem::path(zeichnung).replace_extension(endung), std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
 std::string lies_datei(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
     if (!ein)

@@ -37,3 +37,6 @@ std::vector<std::string> felder(const std::string& zeile);
 std::vector<std::pair<int, std::string>> datenzeilen(const std::string& datei);
 // The whole file; throws std::runtime_error naming it when it cannot be read.
 std::string lies_datei(const std::filesystem::path& datei);
+// The table kept beside a drawing, under the drawing's name with `endung` (".figur", ".kanten"); empty
+// where the drawing has none, since most drawings need no such table.
+std::string tabelle_neben(const std::filesystem::path& zeichnung, const char* endung);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "tools/piclib/gezeigte_stuecke.h"
 #include "tools/piclib/masszahl.h"
 #include "tools/piclib/solide_stuecke.h"
+#include "tools/piclib/tabellen.h"
 
 namespace {
 
@@ -166,10 +166,7 @@ std::string kante_name(const Kante& k) {
 }  // namespace
 
 std::string kantentabelle(const std::filesystem::path& zeichnung) {
-    std::ifstream ein(std::filesystem::path(zeichnung).replace_extension(".kanten"), std::ios::binary);
-    std::ostringstream text;
-    text << ein.rdbuf();
-    return text.str();
+    return tabelle_neben(zeichnung, ".kanten");
 }
 
 std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& tabelle) {
