@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -107,6 +108,27 @@ QByteArray als_teil(const Einstellung& e, const WString& zeile, const WString& g
            gesehen.qt().toUtf8() + "\r\n";
 }
 
+// Whether a value goes in at a save: where the file as found still holds the line its window saw (a
+// value with none, of an earlier program, as found), or where its window saw its own earlier value of
+// the key, of the same part and going in at this save. Asked in the order the values were given.
+class GesehenesUrteil {
+  public:
+    explicit GesehenesUrteil(const IniArbeitskopie& gefunden) : gefunden_(gefunden) {}
+    bool geht_hinein(const BeiseiteWert& w) {
+        const auto davor = eigener_davor_.find(w.e);
+        const bool sah_eigenen = w.gesehen && davor != eigener_davor_.end() &&
+                                 davor->second.first == w.teil && *w.gesehen == davor->second.second;
+        if (w.gesehen && *w.gesehen != gesehene_zeile(gefunden_, *w.e) && !sah_eigenen)
+            return false;
+        eigener_davor_.insert_or_assign(w.e, std::pair{w.teil, w.zeile});
+        return true;
+    }
+
+  private:
+    const IniArbeitskopie& gefunden_;
+    std::map<const Einstellung*, std::pair<std::size_t, WString>> eigener_davor_;
+};
+
 struct Einstellungsart {
     // One change: its lines, each with the line of its key the file held when it was given; or a take-in
     // of what is kept beside, removed once its lines are saved.
@@ -118,6 +140,15 @@ struct Einstellungsart {
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
 
+    // A change pending in this window, as the values of one more part after every part kept beside.
+    static std::vector<BeiseiteWert> als_offener_teil(const Aenderung& a) {
+        constexpr std::size_t offener_teil = std::numeric_limits<std::size_t>::max();
+        std::vector<BeiseiteWert> werte;
+        for (std::size_t k = 0; k < a.zeilen.size(); ++k)
+            werte.push_back({a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k], offener_teil});
+        return werte;
+    }
+
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
         // One per save, at the first change that asks: a second would read the first's copies again, not
@@ -125,28 +156,30 @@ struct Einstellungsart {
         const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
         BeiseiteAufnahme aufnahme(beiseite_von(pfad), pfad, erste != aenderungen.end());
         QByteArray unlesbar;
-        // A kept value goes in only where the file, as found now, still holds what its window saw: else
-        // another window saved the key after it, and that later save stands; the value stays beside.
-        // A window saw its own earlier value of the key, given before: where that stands kept in the
-        // same part and goes in, so does the later.
+        // Kept values and this window's pending ones alike go in only where the file, as found now, still
+        // holds what their window saw: else another window saved the key after they were given, and that
+        // later save stands; the value is kept beside as overtaken. The pending ones are judged as one
+        // more part, after the kept ones: their window gave them after it read what those overtook.
         Einstellungszeilen aufgenommen;
         QByteArray ueberholt;
-        std::map<const Einstellung*, const BeiseiteWert*> eigener_davor;
-        const std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(aufnahme.texte(), unlesbar);
-        for (const BeiseiteWert& w : werte) {
-            const auto davor = eigener_davor.find(w.e);
-            const bool sah_eigenen = w.gesehen && davor != eigener_davor.end() &&
-                                     davor->second->teil == w.teil && *w.gesehen == davor->second->zeile;
-            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e) || sah_eigenen) {
+        GesehenesUrteil urteil(kopie);
+        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar)) {
+            if (urteil.geht_hinein(w))
                 aufgenommen.emplace_back(w.e, w.zeile);
-                eigener_davor[w.e] = &w;
-            } else {
+            else
                 ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
-            }
         }
-        for (auto a = aenderungen.begin(); a != aenderungen.end(); ++a) {
-            schreibe_zeilen(kopie, a->zeilen);
-            if (a == erste)
+        std::vector<Einstellungszeilen> angewandt(aenderungen.size());
+        for (std::size_t i = 0; i < aenderungen.size(); ++i)
+            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i])) {
+                if (urteil.geht_hinein(w))
+                    angewandt[i].emplace_back(w.e, w.zeile);
+                else
+                    ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
+            }
+        for (std::size_t i = 0; i < aenderungen.size(); ++i) {
+            schreibe_zeilen(kopie, angewandt[i]);
+            if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
                 schreibe_zeilen(kopie, aufgenommen);
         }
         aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); });
@@ -237,14 +270,14 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
-    // Before any value this process sets: what an earlier one kept beside.
-    if (!liegt_beiseite(beiseite_von(datei_.pfad())))
-        return;
+    // Also a value of this window's that another window's later save overtook is said in its line.
     if (unlesbar) {
         unlesbar_ = std::make_shared<const Unlesbar>(std::move(unlesbar));
         gesetzt().unlesbar = unlesbar_;
     }
-    gesetzt().gib({{}, true, {}});
+    // Before any value this process sets: what an earlier one kept beside.
+    if (liegt_beiseite(beiseite_von(datei_.pfad())))
+        gesetzt().gib({{}, true, {}});
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte(bool nachsehen) {
