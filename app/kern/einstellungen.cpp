@@ -108,24 +108,47 @@ QByteArray als_teil(const Einstellung& e, const WString& zeile, const WString& g
            gesehen.qt().toUtf8() + "\r\n";
 }
 
+// What this process's own take-in put into the file for each key, in place of the line it found there.
+using EigeneAufnahme = std::map<const Einstellung*, std::pair<WString, WString>>;
+
+// The line its window saw of the key, where that was before this process's own take-in: the line the
+// take-in put in place of it. The window gave the value after it asked for that take-in, so the value
+// is the later.
+WString wie_nach_eigener_aufnahme(const EigeneAufnahme& eigene_aufnahme, const Einstellung& e,
+                                  const WString& gesehen) {
+    const auto eigene = eigene_aufnahme.find(&e);
+    return eigene != eigene_aufnahme.end() && eigene->second.first == gesehen ? eigene->second.second
+                                                                              : gesehen;
+}
+
 // Whether a value goes in at a save: where the file as found still holds the line its window saw (a
 // value with none, of an earlier program, as found), or where its window saw its own earlier value of
-// the key, of the same part and going in at this save. Asked in the order the values were given.
+// the key, of the same part and going in at this save; a value pending in this window also where the
+// file still holds what this process's own take-in put in place of what it saw. Asked in the order the
+// values were given.
 class GesehenesUrteil {
   public:
-    explicit GesehenesUrteil(const IniArbeitskopie& gefunden) : gefunden_(gefunden) {}
+    GesehenesUrteil(const IniArbeitskopie& gefunden, const EigeneAufnahme& eigene_aufnahme)
+        : gefunden_(gefunden), eigene_aufnahme_(eigene_aufnahme) {}
     bool geht_hinein(const BeiseiteWert& w) {
         const auto davor = eigener_davor_.find(w.e);
         const bool sah_eigenen = w.gesehen && davor != eigener_davor_.end() &&
                                  davor->second.first == w.teil && *w.gesehen == davor->second.second;
-        if (w.gesehen && *w.gesehen != gesehene_zeile(gefunden_, *w.e) && !sah_eigenen)
+        const WString jetzt = gesehene_zeile(gefunden_, *w.e);
+        const bool vor_eigener_aufnahme =
+            w.gesehen && w.teil == offener_teil &&
+            wie_nach_eigener_aufnahme(eigene_aufnahme_, *w.e, *w.gesehen) == jetzt;
+        if (w.gesehen && *w.gesehen != jetzt && !sah_eigenen && !vor_eigener_aufnahme)
             return false;
         eigener_davor_.insert_or_assign(w.e, std::pair{w.teil, w.zeile});
         return true;
     }
+    // The part the values pending in this window are judged as: after every part kept beside.
+    static constexpr std::size_t offener_teil = std::numeric_limits<std::size_t>::max();
 
   private:
     const IniArbeitskopie& gefunden_;
+    const EigeneAufnahme& eigene_aufnahme_;
     std::map<const Einstellung*, std::pair<std::size_t, WString>> eigener_davor_;
 };
 
@@ -142,10 +165,10 @@ struct Einstellungsart {
 
     // A change pending in this window, as the values of one more part after every part kept beside.
     static std::vector<BeiseiteWert> als_offener_teil(const Aenderung& a) {
-        constexpr std::size_t offener_teil = std::numeric_limits<std::size_t>::max();
         std::vector<BeiseiteWert> werte;
         for (std::size_t k = 0; k < a.zeilen.size(); ++k)
-            werte.push_back({a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k], offener_teil});
+            werte.push_back(
+                {a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k], GesehenesUrteil::offener_teil});
         return werte;
     }
 
@@ -162,7 +185,7 @@ struct Einstellungsart {
         // more part, after the kept ones: their window gave them after it read what those overtook.
         Einstellungszeilen aufgenommen;
         QByteArray ueberholt;
-        GesehenesUrteil urteil(kopie);
+        GesehenesUrteil urteil(kopie, eigene_aufnahme_);
         for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar)) {
             if (urteil.geht_hinein(w))
                 aufgenommen.emplace_back(w.e, w.zeile);
@@ -177,6 +200,9 @@ struct Einstellungsart {
                 else
                     ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
             }
+        EigeneAufnahme eingesetzt;
+        for (const auto& [e, zeile] : aufgenommen)
+            eingesetzt.try_emplace(e, gesehene_zeile(kopie, *e), WString());
         for (std::size_t i = 0; i < aenderungen.size(); ++i) {
             schreibe_zeilen(kopie, angewandt[i]);
             if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
@@ -186,16 +212,23 @@ struct Einstellungsart {
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
-        if (antwort.ergebnis.gespeichert)
+        if (antwort.ergebnis.gespeichert) {
             std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, ueberholt);
+            for (auto& [e, vorher_nachher] : eingesetzt) vorher_nachher.second = gesehene_zeile(kopie, *e);
+            for (const auto& [e, vorher_nachher] : eingesetzt)
+                eigene_aufnahme_.insert_or_assign(e, vorher_nachher);
+        }
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         QByteArray werte;
         for (const Aenderung& a : aenderungen)
-            for (std::size_t k = 0; k < a.zeilen.size(); ++k)
-                werte += als_teil(*a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k]);
+            for (std::size_t k = 0; k < a.zeilen.size(); ++k) {
+                const Einstellung& e = *a.zeilen[k].first;
+                werte += als_teil(e, a.zeilen[k].second,
+                                  wie_nach_eigener_aufnahme(eigene_aufnahme_, e, a.gesehen[k]));
+            }
         Antwort antwort;
         const QString beiseite = beiseite_von(pfad);
         if (!werte.isEmpty())
@@ -205,6 +238,9 @@ struct Einstellungsart {
             });
         return antwort;
     }
+
+  private:
+    EigeneAufnahme eigene_aufnahme_;
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 

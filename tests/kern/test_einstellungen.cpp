@@ -575,6 +575,54 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
     }
 }
 
+// A window's value given while its own start's take-in is still being saved, the take-in putting in a
+// kept value of the key: the window's later value goes in over it, at the save tried again after a
+// full disk or from beside at the next start, and nothing is said overtaken.
+TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhatItTookIn) {
+    struct Fall {
+        const char* wie;
+        void (*danach)();
+    };
+    const Fall faelle[] = {
+        {"tried again", [] { speichere_einstellungen({}); }},
+        {"kept beside at the end, another instance holding the lock",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+         }},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        leere_ordner();
+        ASSERT_TRUE(
+            lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(im_ordner([fall] {
+                      erster_speicher_haengt = false;
+                      erster_speicher_weiter = false;
+                      speicher_stoerung = &erster_haengt_dann_voll;
+                      const GehalteneEinstellungen gehalten;
+                      while (!erster_speicher_haengt)
+                          std::this_thread::sleep_for(std::chrono::milliseconds{5});
+                      gib_ergebnis(6);
+                      erster_speicher_weiter = true;
+                      warte_auf_speicher("nmrl.ini");
+                      nimm_antworten();
+                      speicher_stoerung = nullptr;
+                      fall.danach();
+                      warte_auf_speicher("nmrl.ini");
+                      nimm_antworten();
+                      return 0;
+                  }),
+                  0);
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 6);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+    }
+}
+
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
 // save's value stays in force, and nothing but a killed save's new file is left of what was kept.
