@@ -125,31 +125,39 @@ WString wie_nach_eigener_aufnahme(const EigeneAufnahme& eigene_aufnahme, const E
 // value with none, of an earlier program, as found), or where its window saw its own earlier value of
 // the key, of the same part and going in at this save; a value pending in this window also where the
 // file still holds what this process's own take-in put in place of what it saw. Asked in the order the
-// values were given.
+// values were given; what does not go in is kept as overtaken.
 class GesehenesUrteil {
   public:
     GesehenesUrteil(const IniArbeitskopie& gefunden, const EigeneAufnahme& eigene_aufnahme)
         : gefunden_(gefunden), eigene_aufnahme_(eigene_aufnahme) {}
     bool geht_hinein(const BeiseiteWert& w) {
-        const auto davor = eigener_davor_.find(w.e);
-        const bool sah_eigenen = w.gesehen && davor != eigener_davor_.end() &&
-                                 davor->second.first == w.teil && *w.gesehen == davor->second.second;
+        const auto davor = davor_.find(w.e);
+        const bool sah_davor = w.gesehen && davor != davor_.end() && *w.gesehen == davor->second.zeile;
         const WString jetzt = gesehene_zeile(gefunden_, *w.e);
         const bool vor_eigener_aufnahme =
             w.gesehen && w.teil == offener_teil &&
             wie_nach_eigener_aufnahme(eigene_aufnahme_, *w.e, *w.gesehen) == jetzt;
-        if (w.gesehen && *w.gesehen != jetzt && !sah_eigenen && !vor_eigener_aufnahme)
+        if (w.gesehen && *w.gesehen != jetzt && !(sah_davor && davor->second.teil == w.teil) &&
+            !vor_eigener_aufnahme) {
+            ueberholt_ += als_teil(*w.e, w.zeile, *w.gesehen);
             return false;
-        eigener_davor_.insert_or_assign(w.e, std::pair{w.teil, w.zeile});
+        }
+        // A value of another window's part that goes in before this one, which this one's window did
+        // not see: both saw the file as found, and the later stands over it, which is kept as overtaken.
+        if (davor != davor_.end() && davor->second.teil != w.teil && davor->second.gesehen && !sah_davor)
+            ueberholt_ += als_teil(*w.e, davor->second.zeile, *davor->second.gesehen);
+        davor_.insert_or_assign(w.e, w);
         return true;
     }
+    const QByteArray& ueberholt() const { return ueberholt_; }
     // The part the values pending in this window are judged as: after every part kept beside.
     static constexpr std::size_t offener_teil = std::numeric_limits<std::size_t>::max();
 
   private:
     const IniArbeitskopie& gefunden_;
     const EigeneAufnahme& eigene_aufnahme_;
-    std::map<const Einstellung*, std::pair<std::size_t, WString>> eigener_davor_;
+    std::map<const Einstellung*, BeiseiteWert> davor_;  // the last value of each key that goes in
+    QByteArray ueberholt_;
 };
 
 struct Einstellungsart {
@@ -184,25 +192,18 @@ struct Einstellungsart {
         // later save stands; the value is kept beside as overtaken. The pending ones are judged as one
         // more part, after the kept ones: their window gave them after it read what those overtook.
         Einstellungszeilen aufgenommen;
-        QByteArray ueberholt;
         GesehenesUrteil urteil(kopie, eigene_aufnahme_);
-        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar)) {
+        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar))
             if (urteil.geht_hinein(w))
                 aufgenommen.emplace_back(w.e, w.zeile);
-            else
-                ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
-        }
         std::vector<Einstellungszeilen> angewandt(aenderungen.size());
         for (std::size_t i = 0; i < aenderungen.size(); ++i)
-            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i])) {
+            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i]))
                 if (urteil.geht_hinein(w))
                     angewandt[i].emplace_back(w.e, w.zeile);
-                else
-                    ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
-            }
-        EigeneAufnahme eingesetzt;
-        for (const auto& [e, zeile] : aufgenommen)
-            eingesetzt.try_emplace(e, gesehene_zeile(kopie, *e), WString());
+        // The lines the take-in finds, for the values this window gave before its answer came.
+        std::map<const Einstellung*, WString> vor_der_aufnahme;
+        for (const auto& [e, zeile] : aufgenommen) vor_der_aufnahme.try_emplace(e, gesehene_zeile(kopie, *e));
         for (std::size_t i = 0; i < aenderungen.size(); ++i) {
             schreibe_zeilen(kopie, angewandt[i]);
             if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
@@ -213,10 +214,9 @@ struct Einstellungsart {
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
         if (antwort.ergebnis.gespeichert) {
-            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, ueberholt);
-            for (auto& [e, vorher_nachher] : eingesetzt) vorher_nachher.second = gesehene_zeile(kopie, *e);
-            for (const auto& [e, vorher_nachher] : eingesetzt)
-                eigene_aufnahme_.insert_or_assign(e, vorher_nachher);
+            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, urteil.ueberholt());
+            for (const auto& [e, vorher] : vor_der_aufnahme)
+                eigene_aufnahme_.insert_or_assign(e, std::pair{vorher, gesehene_zeile(kopie, *e)});
         }
         return antwort;
     }

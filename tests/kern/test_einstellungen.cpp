@@ -363,7 +363,7 @@ TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) 
 
 // Two windows' values kept beside, one after the other, the first in the row's second name (a FIFO was
 // at the first then), one of them on a machine whose clock runs an hour ahead of the other's: the next
-// start puts the later in force.
+// start puts the later in force and keeps the earlier as overtaken.
 TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
@@ -371,6 +371,7 @@ TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
     for (const auto& [erster, zweiter] : {std::pair{hours{1}, hours{0}}, std::pair{hours{0}, hours{-1}}}) {
         SCOPED_TRACE(erster.count() - zweiter.count());
         QFile::remove(pfad("nmrl.ini"));
+        QFile::remove(pfad("nmrl_beiseite_ueberholt.ini"));
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
         ASSERT_EQ(ende_haelt(3, erster), 0);
@@ -379,6 +380,10 @@ TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
         EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
+        // Neither window saw the other's value: the earlier is kept as overtaken by the later.
+        QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+        EXPECT_EQ(ueberholt.open(QIODevice::ReadOnly) ? ueberholt.readAll().toStdString() : std::string(),
+                  "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
     }
 }
 

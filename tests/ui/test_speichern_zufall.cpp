@@ -101,6 +101,12 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "zweiter_benutzer"},
+    // Two windows' decimals kept beside at their ends, neither having seen the other's: the later kept
+    // went in over the one given last, and nothing said so.
+    {18340140880194540023ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
