@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -107,6 +108,58 @@ QByteArray als_teil(const Einstellung& e, const WString& zeile, const WString& g
            gesehen.qt().toUtf8() + "\r\n";
 }
 
+// What this process's own take-in put into the file for each key, in place of the line it found there.
+using EigeneAufnahme = std::map<const Einstellung*, std::pair<WString, WString>>;
+
+// The line its window saw of the key, where that was before this process's own take-in: the line the
+// take-in put in place of it. The window gave the value after it asked for that take-in, so the value
+// is the later.
+WString wie_nach_eigener_aufnahme(const EigeneAufnahme& eigene_aufnahme, const Einstellung& e,
+                                  const WString& gesehen) {
+    const auto eigene = eigene_aufnahme.find(&e);
+    return eigene != eigene_aufnahme.end() && eigene->second.first == gesehen ? eigene->second.second
+                                                                              : gesehen;
+}
+
+// Whether a value goes in at a save: where the file as found still holds the line its window saw (a
+// value with none, of an earlier program, as found), or where its window saw its own earlier value of
+// the key, of the same part and going in at this save; a value pending in this window also where the
+// file still holds what this process's own take-in put in place of what it saw. Asked in the order the
+// values were given; what does not go in is kept as overtaken.
+class GesehenesUrteil {
+  public:
+    GesehenesUrteil(const IniArbeitskopie& gefunden, const EigeneAufnahme& eigene_aufnahme)
+        : gefunden_(gefunden), eigene_aufnahme_(eigene_aufnahme) {}
+    bool geht_hinein(const BeiseiteWert& w) {
+        const auto davor = davor_.find(w.e);
+        const bool sah_davor = w.gesehen && davor != davor_.end() && *w.gesehen == davor->second.zeile;
+        const WString jetzt = gesehene_zeile(gefunden_, *w.e);
+        const bool vor_eigener_aufnahme =
+            w.gesehen && w.teil == offener_teil &&
+            wie_nach_eigener_aufnahme(eigene_aufnahme_, *w.e, *w.gesehen) == jetzt;
+        if (w.gesehen && *w.gesehen != jetzt && !(sah_davor && davor->second.teil == w.teil) &&
+            !vor_eigener_aufnahme) {
+            ueberholt_ += als_teil(*w.e, w.zeile, *w.gesehen);
+            return false;
+        }
+        // A value of another window's part that goes in before this one, which this one's window did
+        // not see: both saw the file as found, and the later stands over it, which is kept as overtaken.
+        if (davor != davor_.end() && davor->second.teil != w.teil && davor->second.gesehen && !sah_davor)
+            ueberholt_ += als_teil(*w.e, davor->second.zeile, *davor->second.gesehen);
+        davor_.insert_or_assign(w.e, w);
+        return true;
+    }
+    const QByteArray& ueberholt() const { return ueberholt_; }
+    // The part the values pending in this window are judged as: after every part kept beside.
+    static constexpr std::size_t offener_teil = std::numeric_limits<std::size_t>::max();
+
+  private:
+    const IniArbeitskopie& gefunden_;
+    const EigeneAufnahme& eigene_aufnahme_;
+    std::map<const Einstellung*, BeiseiteWert> davor_;  // the last value of each key that goes in
+    QByteArray ueberholt_;
+};
+
 struct Einstellungsart {
     // One change: its lines, each with the line of its key the file held when it was given; or a take-in
     // of what is kept beside, removed once its lines are saved.
@@ -118,6 +171,15 @@ struct Einstellungsart {
     struct Zustand {};
     using Antwort = Speicherantwort<Zustand>;
 
+    // A change pending in this window, as the values of one more part after every part kept beside.
+    static std::vector<BeiseiteWert> als_offener_teil(const Aenderung& a) {
+        std::vector<BeiseiteWert> werte;
+        for (std::size_t k = 0; k < a.zeilen.size(); ++k)
+            werte.push_back(
+                {a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k], GesehenesUrteil::offener_teil});
+        return werte;
+    }
+
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         IniArbeitskopie kopie{WString(pfad)};
         // One per save, at the first change that asks: a second would read the first's copies again, not
@@ -125,44 +187,48 @@ struct Einstellungsart {
         const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
         BeiseiteAufnahme aufnahme(beiseite_von(pfad), pfad, erste != aenderungen.end());
         QByteArray unlesbar;
-        // A kept value goes in only where the file, as found now, still holds what its window saw: else
-        // another window saved the key after it, and that later save stands; the value stays beside.
-        // A window saw its own earlier value of the key, given before: where that stands kept in the
-        // same part and goes in, so does the later.
+        // Kept values and this window's pending ones alike go in only where the file, as found now, still
+        // holds what their window saw: else another window saved the key after they were given, and that
+        // later save stands; the value is kept beside as overtaken. The pending ones are judged as one
+        // more part, after the kept ones: their window gave them after it read what those overtook.
         Einstellungszeilen aufgenommen;
-        QByteArray ueberholt;
-        std::map<const Einstellung*, const BeiseiteWert*> eigener_davor;
-        const std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(aufnahme.texte(), unlesbar);
-        for (const BeiseiteWert& w : werte) {
-            const auto davor = eigener_davor.find(w.e);
-            const bool sah_eigenen = w.gesehen && davor != eigener_davor.end() &&
-                                     davor->second->teil == w.teil && *w.gesehen == davor->second->zeile;
-            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e) || sah_eigenen) {
+        GesehenesUrteil urteil(kopie, eigene_aufnahme_);
+        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar))
+            if (urteil.geht_hinein(w))
                 aufgenommen.emplace_back(w.e, w.zeile);
-                eigener_davor[w.e] = &w;
-            } else {
-                ueberholt += als_teil(*w.e, w.zeile, *w.gesehen);
-            }
-        }
-        for (auto a = aenderungen.begin(); a != aenderungen.end(); ++a) {
-            schreibe_zeilen(kopie, a->zeilen);
-            if (a == erste)
+        std::vector<Einstellungszeilen> angewandt(aenderungen.size());
+        for (std::size_t i = 0; i < aenderungen.size(); ++i)
+            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i]))
+                if (urteil.geht_hinein(w))
+                    angewandt[i].emplace_back(w.e, w.zeile);
+        // The lines the take-in finds, for the values this window gave before its answer came.
+        std::map<const Einstellung*, WString> vor_der_aufnahme;
+        for (const auto& [e, zeile] : aufgenommen) vor_der_aufnahme.try_emplace(e, gesehene_zeile(kopie, *e));
+        for (std::size_t i = 0; i < aenderungen.size(); ++i) {
+            schreibe_zeilen(kopie, angewandt[i]);
+            if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
                 schreibe_zeilen(kopie, aufgenommen);
         }
         aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); });
         kopie.speichere();
         Antwort antwort;
         antwort.ergebnis = kopie.speicherergebnis();
-        if (antwort.ergebnis.gespeichert)
-            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, ueberholt);
+        if (antwort.ergebnis.gespeichert) {
+            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, urteil.ueberholt());
+            for (const auto& [e, vorher] : vor_der_aufnahme)
+                eigene_aufnahme_.insert_or_assign(e, std::pair{vorher, gesehene_zeile(kopie, *e)});
+        }
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
     std::optional<Antwort> lege_beiseite(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
         QByteArray werte;
         for (const Aenderung& a : aenderungen)
-            for (std::size_t k = 0; k < a.zeilen.size(); ++k)
-                werte += als_teil(*a.zeilen[k].first, a.zeilen[k].second, a.gesehen[k]);
+            for (std::size_t k = 0; k < a.zeilen.size(); ++k) {
+                const Einstellung& e = *a.zeilen[k].first;
+                werte += als_teil(e, a.zeilen[k].second,
+                                  wie_nach_eigener_aufnahme(eigene_aufnahme_, e, a.gesehen[k]));
+            }
         Antwort antwort;
         const QString beiseite = beiseite_von(pfad);
         if (!werte.isEmpty())
@@ -172,6 +238,9 @@ struct Einstellungsart {
             });
         return antwort;
     }
+
+  private:
+    EigeneAufnahme eigene_aufnahme_;
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 
@@ -237,14 +306,14 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
 
 GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
-    // Before any value this process sets: what an earlier one kept beside.
-    if (!liegt_beiseite(beiseite_von(datei_.pfad())))
-        return;
+    // Also a value of this window's that another window's later save overtook is said in its line.
     if (unlesbar) {
         unlesbar_ = std::make_shared<const Unlesbar>(std::move(unlesbar));
         gesetzt().unlesbar = unlesbar_;
     }
-    gesetzt().gib({{}, true, {}});
+    // Before any value this process sets: what an earlier one kept beside.
+    if (liegt_beiseite(beiseite_von(datei_.pfad())))
+        gesetzt().gib({{}, true, {}});
 }
 
 const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte(bool nachsehen) {

@@ -33,7 +33,9 @@ inline constexpr Einstellung deutsch = {"[SPRACHE]", "deutsch=", 1};    // read 
 // The options window's OK: each value's line ("parameter=2") for its section, written into the file as
 // found under the lock, in one save; what the end cannot save is kept beside in "nmrl_beiseite.ini" for
 // the next start. Failed values stay in force and pending, applied again with every later save (also the
-// retry's, of no lines) until one succeeds; `gemeldet`, on the window's thread, learns from then on how
+// retry's, of no lines) until one succeeds. A pending value goes in only where the file still holds what
+// the window saw of its key when it was given: where another window saved the key after, that save
+// stands and the value is kept beside as overtaken, said in the window's line; `gemeldet`, on the window's thread, learns from then on how
 // each save ended, in the place of the one given before.
 using Einstellungszeilen = std::vector<std::pair<const Einstellung*, WString>>;
 using Einstellungsmeldung = std::function<void(const Speicherergebnis& ergebnis)>;
@@ -49,7 +51,8 @@ class GehalteneEinstellungen {
   public:
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread while
     // this lives, names the file that keeps the damaged parts that take-in skipped, and the one that
-    // keeps the values another window saved differently after they were given (`ueberholt`).
+    // keeps the values another window saved differently after they were given (`ueberholt`), kept ones
+    // and this process's pending ones alike.
     using Unlesbar = std::function<void(const QString& unlesbar, const QString& ueberholt)>;
     explicit GehalteneEinstellungen(Unlesbar unlesbar = {});
     // The decimals and the sound of a calculation, looked up once per state of the file; without

@@ -178,6 +178,11 @@ class BeiseiteEinstellungen : public ::testing::Test {
         QFile f(pfad("nmrl_beiseite.ini"));
         return f.open(QIODevice::WriteOnly) && f.write(teile) == teile.size();
     }
+    // The folder as a case before found it: no file left of the last.
+    void leere_ordner() const {
+        for (const QString& rest : QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(pfad(qPrintable(rest)));
+    }
     // `schritt` in the folder, as the ordinary user.
     int im_ordner(const std::function<int()>& schritt) {
         return als_benutzer([&] { return QDir::setCurrent(ordner_.path()) ? schritt() : 125; });
@@ -358,7 +363,7 @@ TEST_F(BeiseiteEinstellungen, ValuesKeptByTwoWindowsInTwoFilesAreTakenInAsKept) 
 
 // Two windows' values kept beside, one after the other, the first in the row's second name (a FIFO was
 // at the first then), one of them on a machine whose clock runs an hour ahead of the other's: the next
-// start puts the later in force.
+// start puts the later in force and keeps the earlier as overtaken.
 TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     const QByteArray name = QFile::encodeName(pfad("nmrl_beiseite.ini"));
@@ -366,6 +371,7 @@ TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
     for (const auto& [erster, zweiter] : {std::pair{hours{1}, hours{0}}, std::pair{hours{0}, hours{-1}}}) {
         SCOPED_TRACE(erster.count() - zweiter.count());
         QFile::remove(pfad("nmrl.ini"));
+        QFile::remove(pfad("nmrl_beiseite_ueberholt.ini"));
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
         ASSERT_EQ(ende_haelt(3, erster), 0);
@@ -374,6 +380,10 @@ TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite_2.ini")));
         EXPECT_EQ(start_liest(einstellungen::ergebnis), 8);
+        // Neither window saw the other's value: the earlier is kept as overtaken by the later.
+        QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+        EXPECT_EQ(ueberholt.open(QIODevice::ReadOnly) ? ueberholt.readAll().toStdString() : std::string(),
+                  "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
     }
 }
 
@@ -469,11 +479,149 @@ TEST_F(BeiseiteEinstellungen, AWindowsLaterValueKeptBesideItsOwnEarlierOneGoesIn
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
-        for (const QString& rest : QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(pfad(qPrintable(rest)));
+        leere_ordner();
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(im_ordner(fall.ende), 0) << "the earlier value was not saved alone";
         ASSERT_TRUE(QFile::exists(pfad("nmrl_beiseite.ini")));
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), 6);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+    }
+}
+
+// Another window's save of `zeile`, as its writer makes it under the folder's lock.
+void speichert_anderes_fenster(const char* zeile) {
+    IniArbeitskopie datei{WString("nmrl.ini")};
+    datei.schreibe_wert("[KOMMA]", WString(zeile));
+    datei.speichere();
+}
+void gib_ergebnis(int wert) {
+    speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
+}
+// The settings' next save finds the disk full, and only that one.
+void naechster_speicher_voll() {
+    speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+        return schritt == Speicherschritt::schreiben && ziel.endsWith("/nmrl.ini") ? ENOSPC : 0;
+    };
+    warte_auf_speicher("nmrl.ini");
+    nimm_antworten();
+    speicher_stoerung = nullptr;
+}
+
+// Window A's decimals pending (held while another instance holds the lock, or tried again after a
+// failed save), then window B's save of the key, then A's save: B's later value stands, also in A,
+// and A's is kept beside as overtaken and named in A's line. The window saw its own earlier pending
+// value, so its two values in a row go in, the later last.
+TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfItsKey) {
+    struct Fall {
+        const char* wie;
+        void (*fenster_a)();
+        int in_kraft;
+        const char* ueberholt;  // what is kept as overtaken, or nothing
+    };
+    const Fall faelle[] = {
+        {"held while another instance holds the lock",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(3);
+             speichert_anderes_fenster("ergebnis=5");
+         },
+         5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
+        {"tried again after a failed save",
+         [] {
+             gib_ergebnis(3);
+             naechster_speicher_voll();
+             {
+                 const Speichersperre andere("nmrl.ini");
+                 speichert_anderes_fenster("ergebnis=5");
+             }
+             speichere_einstellungen({});
+         },
+         5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
+        {"the window's own two values while the lock is held",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(3);
+             gib_ergebnis(4);
+         },
+         4, nullptr},
+        {"the window's own second value after its first failed",
+         [] {
+             gib_ergebnis(3);
+             naechster_speicher_voll();
+             gib_ergebnis(4);
+         },
+         4, nullptr},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        leere_ordner();
+        ::testing::internal::CaptureStderr();
+        // In force in window A, and shown there, as a number; one more where its line named the file.
+        const int gesehen = im_ordner([fall] {
+            QString genannt;
+            GehalteneEinstellungen gehalten(
+                [&](const QString&, const QString& name) { genannt = QFileInfo(name).fileName(); });
+            fall.fenster_a();
+            warte_auf_speicher("nmrl.ini");
+            nimm_antworten();
+            const int wert = lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis);
+            if (gehalten.rechenwerte().ergebnis != wert)
+                return 99;
+            return wert * 10 + (genannt == "nmrl_beiseite_ueberholt.ini" ? 1 : 0);
+        });
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gesehen, fall.in_kraft * 10 + (fall.ueberholt ? 1 : 0));
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), fall.in_kraft);
+        QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+        EXPECT_EQ(ueberholt.open(QIODevice::ReadOnly) ? ueberholt.readAll().toStdString() : std::string(),
+                  fall.ueberholt ? fall.ueberholt : "");
+    }
+}
+
+// A window's value given while its own start's take-in is still being saved, the take-in putting in a
+// kept value of the key: the window's later value goes in over it, at the save tried again after a
+// full disk or from beside at the next start, and nothing is said overtaken.
+TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhatItTookIn) {
+    struct Fall {
+        const char* wie;
+        void (*danach)();
+    };
+    const Fall faelle[] = {
+        {"tried again", [] { speichere_einstellungen({}); }},
+        {"kept beside at the end, another instance holding the lock",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+         }},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        leere_ordner();
+        ASSERT_TRUE(
+            lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(im_ordner([fall] {
+                      erster_speicher_haengt = false;
+                      erster_speicher_weiter = false;
+                      speicher_stoerung = &erster_haengt_dann_voll;
+                      const GehalteneEinstellungen gehalten;
+                      while (!erster_speicher_haengt)
+                          std::this_thread::sleep_for(std::chrono::milliseconds{5});
+                      gib_ergebnis(6);
+                      erster_speicher_weiter = true;
+                      warte_auf_speicher("nmrl.ini");
+                      nimm_antworten();
+                      speicher_stoerung = nullptr;
+                      fall.danach();
+                      warte_auf_speicher("nmrl.ini");
+                      nimm_antworten();
+                      return 0;
+                  }),
+                  0);
         EXPECT_EQ(start_liest(einstellungen::ergebnis), 6);
         ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));

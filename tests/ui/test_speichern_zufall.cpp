@@ -89,6 +89,24 @@ const std::vector<FesteSaat> feste_saaten = {
     {214888736620491602ULL,
      "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,eio,enospc,erofs,"
      "eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
+    // A window's decimals pending after a full disk, another window's saved meanwhile: the first's
+    // save at its end wrote them over the later value.
+    {11376337518833672131ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "zweiter_benutzer"},
+    // A window's decimals pending in a folder it could not write, another window's saved later: the
+    // first's end wrote them over that later value.
+    {16870364338663957366ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "zweiter_benutzer"},
+    // Two windows' decimals kept beside at their ends, neither having seen the other's: the later kept
+    // went in over the one given last, and nothing said so.
+    {18340140880194540023ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
@@ -139,11 +157,7 @@ const Familie familien[] = {
     {Art::x_ende, "x_ende", true, "the X server's end saves as Ctrl+Q"},
     {Art::sigkill, "sigkill", true, "a kill at any moment leaves whole files and takes nothing in twice"},
     {Art::signal_nach_strg_q, "signal_nach_strg_q", true, "a logout while Ctrl+Q's end waits"},
-    // Waits for a rule between changes of two windows neither saw of the other's: a change held while
-    // another instance held the lock, or tried again after a failed save, is applied at its save over
-    // what another window saved after it was given, and which of two such changes the file is to keep
-    // the model does not know yet. Off, only the first window changes the settings and the notes.
-    {Art::zwei_fenster_aendern, "zwei_fenster_aendern", false, "two windows change the settings and the notes"},
+    {Art::zwei_fenster_aendern, "zwei_fenster_aendern", true, "two windows change the settings and the notes"},
     {Art::eio, "eio", true, "a disk error at a save's write or sync"},
     {Art::enospc, "enospc", true, "a full disk at a save's write"},
     {Art::erofs, "erofs", true, "the file system turned read-only"},
@@ -517,7 +531,12 @@ class Lauf {
                 break;
             case Art::optionen:
                 if (aendert) {
-                    const int wert = zahl(0, 9);
+                    // A value no change gave before: a save that finds its value in the file already
+                    // changes nothing there, so a value given twice could not tell which change stands.
+                    int wert = zahl(0, 9);
+                    while (std::any_of(einstellungen_.begin(), einstellungen_.end(),
+                                       [wert](const Einstellungswert& v) { return v.wert == wert; }))
+                        ++wert;
                     einstellungen_.push_back({f.nummer, wert});
                     ablauf_ << QString("Fenster %1: Optionen, ergebnis=%2").arg(f.nummer).arg(wert);
                     sende(f, {zufallsbefehl::optionen, wert, 0, 0});
@@ -687,6 +706,28 @@ class Lauf {
                    zeile.contains(" " + datei + " gehört einem anderen Benutzer");
         });
     }
+    static bool sagte_einstellungen_ueberholt(const Fenster& f) {
+        const QStringList gesagt = gesagt_von(f);
+        return std::any_of(gesagt.begin(), gesagt.end(), [](const QString& zeile) {
+            return zeile.contains("nmrl_beiseite") && zeile.contains("danach anders gespeichert");
+        });
+    }
+    // Whether settings change `w` gave way to another window's save after it was given: its window
+    // said so (its value pending) or a window started after it (its value kept beside), another window
+    // changed the settings, and the value is kept as overtaken.
+    bool ueberholt(const Einstellungswert& w) const {
+        const bool anderes = std::any_of(einstellungen_.begin(), einstellungen_.end(),
+                                         [&](const Einstellungswert& v) { return v.fenster != w.fenster; });
+        const bool gesagt =
+            std::any_of(fenster_.begin() + w.fenster, fenster_.end(), &sagte_einstellungen_ueberholt);
+        if (!anderes || !gesagt)
+            return false;
+        const QString wert = QString("[KOMMA]\r\nergebnis=%1\r\n").arg(w.wert);
+        const QStringList kopien = QDir(ordner_).entryList({"nmrl_beiseite_ueberholt*"}, QDir::Files);
+        return std::any_of(kopien.begin(), kopien.end(), [&](const QString& kopie) {
+            return QString::fromLatin1(lies(kopie)).contains(wert);
+        });
+    }
     // Whether what window `f` changed in `datei` must be in the file.
     bool muss_stehen(const Fenster& f, const QString& datei) const {
         return !f.getoetet && !sagte_verloren(f, datei) && !letzter_start_liess_beiseite(datei) &&
@@ -707,13 +748,13 @@ class Lauf {
         bool zwei_aendernde = false;
         for (std::size_t i = 1; i < einstellungen_.size(); ++i)
             zwei_aendernde = zwei_aendernde || einstellungen_[i].fenster != einstellungen_[i - 1].fenster;
-        // In its line or on stderr, whichever the window's end let it say.
-        const QStringList zuletzt = gesagt_von(fenster_.back());
-        const bool ueberholt = std::any_of(zuletzt.begin(), zuletzt.end(), [](const QString& zeile) {
-            return zeile.contains("nmrl_beiseite") && zeile.contains("danach anders gespeichert");
-        });
-        if (!zwei_aendernde && ueberholt)
-            befund("Der letzte Start nennt Einstellungen überholt, die kein anderes Fenster danach setzte");
+        // In its line or on stderr, whichever the window's end let it say: the last start of what was
+        // kept beside, any window of its own values pending.
+        for (const Fenster& f : fenster_)
+            if (!zwei_aendernde && sagte_einstellungen_ueberholt(f))
+                befund(
+                    QString("Fenster %1 nennt Einstellungen überholt, die kein anderes Fenster danach setzte")
+                        .arg(f.nummer));
         for (const Fenster& f : fenster_) {
             if (f.gestoert)
                 continue;
@@ -778,11 +819,12 @@ class Lauf {
                                                  QRegularExpression::MultilineOption);
         const auto treffer = ergebnis.match(QString::fromLatin1(lies("nmrl.ini")));
         const QString steht = treffer.hasMatch() ? treffer.captured(1) : QString("(keiner)");
-        // The last change that must stand, and any after it that may have gone with a kill.
+        // The last change that must stand, and any after it that may have gone with a kill or given
+        // way to a save of another window's.
         std::set<QString> erlaubt;
         int letzter_muss = -1;
         for (int i = 0; i < static_cast<int>(einstellungen_.size()); ++i)
-            if (muss_stehen(fenster_[einstellungen_[i].fenster], "nmrl.ini"))
+            if (muss_stehen(fenster_[einstellungen_[i].fenster], "nmrl.ini") && !ueberholt(einstellungen_[i]))
                 letzter_muss = i;
         if (letzter_muss < 0)
             return;
