@@ -137,7 +137,10 @@ struct Einstellungsart {
             const auto davor = eigener_davor.find(w.e);
             const bool sah_eigenen = w.gesehen && davor != eigener_davor.end() &&
                                      davor->second->teil == w.teil && *w.gesehen == davor->second->zeile;
-            if (!w.gesehen || *w.gesehen == gesehene_zeile(kopie, *w.e) || sah_eigenen) {
+            // A file that holds the value already had it from the save the value was kept for, whose
+            // rename the end could not wait for: nothing overtook it.
+            const WString steht = gesehene_zeile(kopie, *w.e);
+            if (!w.gesehen || *w.gesehen == steht || sah_eigenen || w.zeile == steht) {
                 aufgenommen.emplace_back(w.e, w.zeile);
                 eigener_davor[w.e] = &w;
             } else {
