@@ -22,8 +22,8 @@ QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     QByteArray text = "[Fenster]\n" + zeile(QByteArray(folge_schluessel).chopped(1), gelegt.folge) +
                       zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
     if (const auto& l = gelegt.laufend)
-        text += zeile("Laufend", static_cast<long long>(l->aktionen)) + zeile("LaufendNummer", l->eigene_nummer) +
-                zeile("LaufendGespeichert", l->umbenannt_wird);
+        text += zeile("Laufend", static_cast<long long>(l->aktionen)) +
+                zeile("LaufendNummer", l->eigene_nummer) + zeile("LaufendGespeichert", l->umbenannt_wird);
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
@@ -83,8 +83,8 @@ void lies_teil(const QByteArray& teil, QByteArray& unlesbar, std::vector<Beiseit
     const long long folge = l.zahl_aus(l.kann(QByteArray(folge_schluessel).chopped(1)).value_or("0"));
     BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}, folge, zeit};
     if (const std::optional<QByteArray> laufend = l.kann("Laufend"))
-        gelegt.laufend = LaufenderVerlauf{static_cast<std::size_t>(l.zahl_aus(*laufend)), l.zahl("LaufendNummer"),
-                                          l.text("LaufendGespeichert")};
+        gelegt.laufend = LaufenderVerlauf{static_cast<std::size_t>(l.zahl_aus(*laufend)),
+                                          l.zahl("LaufendNummer"), l.text("LaufendGespeichert")};
     qsizetype ganz = l.gut ? l.k : 0;  // the lines read whole so far: up to the last action's end
     Verlaufsaktion aktion;
     while (l.gut && l.weiter()) {

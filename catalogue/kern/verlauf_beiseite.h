@@ -17,7 +17,7 @@
 // takes them in no second time.
 struct LaufenderVerlauf {
     std::size_t aktionen = 0;
-    int eigene_nummer = 0;   // the window's own entry in `umbenannt_wird`
+    int eigene_nummer = 0;      // the window's own entry in `umbenannt_wird`
     QByteArray umbenannt_wird;  // the history that save renames over the file
 };
 

@@ -113,7 +113,8 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
         EigenerVerlaufseintrag eigen{0, -1, {}};  // -1, no copy: looked for
         const std::size_t da = schon_im_verlauf(datei_->kopie(), g, eigen.nummer, eigen.gespeichert);
-        mache_verlaufsaktionen(*datei_, eigen, {g.aktionen.begin() + static_cast<std::ptrdiff_t>(da), g.aktionen.end()});
+        mache_verlaufsaktionen(*datei_, eigen,
+                               {g.aktionen.begin() + static_cast<std::ptrdiff_t>(da), g.aktionen.end()});
     }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     // The parts taken in may have written into the own entry, or renumbered it: the next update writes whole.

@@ -57,7 +57,8 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
                                                         const std::vector<Aenderung>& aktionen);
     // The same where that save's rename is not through: all actions kept, the own entry as last saved,
     // and what the running save renames for its first ones (`vorn`).
-    std::optional<Antwort> lege_mit_laufendem_beiseite(const QString& pfad, const std::vector<Aenderung>& aktionen,
+    std::optional<Antwort> lege_mit_laufendem_beiseite(const QString& pfad,
+                                                       const std::vector<Aenderung>& aktionen,
                                                        const Laufender& vorn);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the

@@ -76,8 +76,8 @@ struct Uebergabe {
     QString pfad;
     bool genommen = false;
     bool am_ende = false;
-    QByteArray inhalt;    // what the document's save renames, once genommen
-    bool durch = false;   // that rename came back, or the writer's own keeping beside holds the changes
+    QByteArray inhalt;       // what the document's save renames, once genommen
+    bool durch = false;      // that rename came back, or the writer's own keeping beside holds the changes
     bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
 };
 Uebergabe& uebergabe() {
@@ -248,8 +248,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     // The end that waits for no writer has kept these changes beside, as the rename was not through when
     // it looked: the process goes within a moment, and this thread stands until then.
     if (ersetzen && !umbenannt(pfad))
-        for (;;)
-            std::this_thread::sleep_for(std::chrono::hours{1});
+        for (;;) std::this_thread::sleep_for(std::chrono::hours{1});
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
         return {true, false, errno};
@@ -294,7 +293,7 @@ const void* uebergabe_zum_ende() {
 LaufendesUmbenennen uebergabe_umbenannt() {
     return mit_uebergabe([](Uebergabe& u) {
         u.beurteilt = true;
-        return LaufendesUmbenennen{u.durch, u.inhalt};
+        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt};
     });
 }
 

@@ -57,6 +57,7 @@ const void* uebergabe_zum_ende();
 // that nothing of the document changes under the end's hands.
 struct LaufendesUmbenennen {
     bool durch = false;
+    QString pfad;  // of the file it renames over
     QByteArray umbenannt_wird;
 };
 LaufendesUmbenennen uebergabe_umbenannt();

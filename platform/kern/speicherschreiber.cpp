@@ -104,7 +104,8 @@ constexpr milliseconds uebergabe_hoechstens{300};
             if (std::shared_ptr<Sofortablage> ablage = a.lock())
                 ablagen.push_back(std::move(ablage));
     }
-    for (const std::shared_ptr<Sofortablage>& ablage : ablagen) ablage->lege_sofort_beiseite(gehalten, laufend);
+    for (const std::shared_ptr<Sofortablage>& ablage : ablagen)
+        ablage->lege_sofort_beiseite(gehalten, laufend);
     std::fflush(stderr);
     ::_exit(0);
 }

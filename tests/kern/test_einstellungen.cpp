@@ -427,7 +427,8 @@ TEST_F(BeiseiteEinstellungen, AKeptValueTheFileHoldsAlreadyIsNoneOvertaken) {
     const QByteArray gelandet = "[KOMMA]\r\nergebnis=3\r\n";
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(gelandet) == gelandet.size());
     datei.close();
-    ASSERT_TRUE(lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+    ASSERT_TRUE(
+        lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(start_liest(einstellungen::ergebnis), 3);

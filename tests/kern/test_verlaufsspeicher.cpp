@@ -533,7 +533,8 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
         Verlaufsspeicher start;
         mache(start, datei, {});
         const QByteArray verlauf = inhalt(datei);
-        EXPECT_EQ(verlauf.count("Name=" + QByteArray(fall.titel) + "\r\n"), fall.titel == QByteArray("A") ? 2 : 1)
+        EXPECT_EQ(verlauf.count("Name=" + QByteArray(fall.titel) + "\r\n"),
+                  fall.titel == QByteArray("A") ? 2 : 1)
             << verlauf.toStdString();
         EXPECT_EQ(verlauf.count("Parameter1=1\r\n"), 1) << verlauf.toStdString();
         EXPECT_EQ(verlauf.count("Parameter1=78\r\n"), 1) << verlauf.toStdString();
