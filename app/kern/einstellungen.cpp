@@ -137,8 +137,11 @@ class GesehenesUrteil {
         const bool vor_eigener_aufnahme =
             w.gesehen && w.teil == offener_teil &&
             wie_nach_eigener_aufnahme(eigene_aufnahme_, *w.e, *w.gesehen) == jetzt;
+        // A file that holds the value already had it from the save the value was kept for, whose rename
+        // the end could not wait for: nothing overtook it.
+        const bool steht_schon = w.zeile == jetzt;
         if (w.gesehen && *w.gesehen != jetzt && !(sah_davor && davor->second.teil == w.teil) &&
-            !vor_eigener_aufnahme) {
+            !vor_eigener_aufnahme && !steht_schon) {
             ueberholt_ += als_teil(*w.e, w.zeile, *w.gesehen);
             return false;
         }

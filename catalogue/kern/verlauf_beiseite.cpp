@@ -21,6 +21,9 @@ QByteArray parameter(std::size_t k) {
 QByteArray als_text(const BeiseiteGelegterVerlauf& gelegt) {
     QByteArray text = "[Fenster]\n" + zeile(QByteArray(folge_schluessel).chopped(1), gelegt.folge) +
                       zeile("Nummer", gelegt.eigene_nummer) + zeile("Gespeichert", gelegt.gespeichert);
+    if (const auto& l = gelegt.laufend)
+        text += zeile("Laufend", static_cast<long long>(l->aktionen)) +
+                zeile("LaufendNummer", l->eigene_nummer) + zeile("LaufendGespeichert", l->umbenannt_wird);
     for (const Verlaufsaktion& aktion : gelegt.aktionen) {
         for (const auto& schritt : aktion) {
             if (const auto* o = std::get_if<Eintragsoeffnung>(&schritt)) {
@@ -79,6 +82,9 @@ void lies_teil(const QByteArray& teil, QByteArray& unlesbar, std::vector<Beiseit
     const long long zeit = l.zahl_aus(l.kann("Zeit").value_or("0"));
     const long long folge = l.zahl_aus(l.kann(QByteArray(folge_schluessel).chopped(1)).value_or("0"));
     BeiseiteGelegterVerlauf gelegt{l.zahl("Nummer"), l.text("Gespeichert"), {}, folge, zeit};
+    if (const std::optional<QByteArray> laufend = l.kann("Laufend"))
+        gelegt.laufend = LaufenderVerlauf{static_cast<std::size_t>(l.zahl_aus(*laufend)),
+                                          l.zahl("LaufendNummer"), l.text("LaufendGespeichert")};
     qsizetype ganz = l.gut ? l.k : 0;  // the lines read whole so far: up to the last action's end
     Verlaufsaktion aktion;
     while (l.gut && l.weiter()) {
@@ -105,6 +111,28 @@ void lies_teil(const QByteArray& teil, QByteArray& unlesbar, std::vector<Beiseit
 }
 
 }  // namespace
+
+std::size_t schon_im_verlauf(const IniArbeitskopie& verlauf, const BeiseiteGelegterVerlauf& gelegt,
+                             int& eigene_nummer, QByteArray& gespeichert) {
+    eigene_nummer = gelegt.eigene_nummer;
+    gespeichert = gelegt.gespeichert;
+    const auto gefunden = [&](int nummer, const QByteArray& bytes) {
+        const IniArbeitskopie gesehen(WString(verlaufsdatei_name),
+                                      GeleseneDatei{GeleseneDatei::Stand::gelesen, bytes});
+        return nummer == 0 ? 0 : finde_eigenen_eintrag(verlauf, verlaufskennung(gesehen, nummer));
+    };
+    const std::optional<LaufenderVerlauf>& l = gelegt.laufend;
+    if (!l || l->aktionen > gelegt.aktionen.size())
+        return 0;
+    // Landed: the own entry stands as that save left it, and not as the window saw it before (an
+    // update that changed nothing is made again, which changes nothing either).
+    const int da = gefunden(l->eigene_nummer, l->umbenannt_wird);
+    if (da == 0 || da == gefunden(gelegt.eigene_nummer, gelegt.gespeichert))
+        return 0;
+    eigene_nummer = l->eigene_nummer;
+    gespeichert = l->umbenannt_wird;
+    return l->aktionen;
+}
 
 QString verlauf_beiseite_von(const QString& verlauf) {
     return mit_zusatz(verlauf, QStringLiteral("_beiseite"));

@@ -6,10 +6,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/beiseite_datei.h"
+
+// The first actions of a part, held by a save whose rename was not through when the end kept them: what
+// its window would have seen of the file had it landed, so that a take-in that finds it landed after all
+// takes them in no second time.
+struct LaufenderVerlauf {
+    std::size_t aktionen = 0;
+    int eigene_nummer = 0;      // the window's own entry in `umbenannt_wird`
+    QByteArray umbenannt_wird;  // the history that save renames over the file
+};
 
 struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     int eigene_nummer = 0;        // the window's own entry in `gespeichert`; 0 none
@@ -17,7 +27,13 @@ struct BeiseiteGelegterVerlauf {  // one window's actions set aside
     std::vector<Verlaufsaktion> aktionen;
     long long folge = 0;  // its place among the parts kept (naechste_folge); 0 for an earlier program's
     long long zeit = 0;   // the time an earlier program kept it at, which ordered its parts
+    std::optional<LaufenderVerlauf> laufend = std::nullopt;
 };
+
+// The own entry a part's actions go on from in `verlauf` as found now, and the first action not yet
+// there: after the running save's where it landed, so that its entry is found as that save left it.
+std::size_t schon_im_verlauf(const IniArbeitskopie& verlauf, const BeiseiteGelegterVerlauf& gelegt,
+                             int& eigene_nummer, QByteArray& gespeichert);
 
 QString verlauf_beiseite_von(const QString& verlauf);  // the file beside the history at `verlauf`
 // Appends `gelegt` there (lege_zum_ende_beiseite), numbered after every part kept, so what other windows

@@ -68,10 +68,18 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad,
 
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(
     const QString& pfad, const std::vector<Aenderung>& aktionen) {
+    return lege_mit_laufendem_beiseite(pfad, aktionen, {});
+}
+
+std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_mit_laufendem_beiseite(
+    const QString& pfad, const std::vector<Aenderung>& aktionen, const Laufender& vorn) {
     BeiseiteGelegterVerlauf gelegt;
     if (datei_ && datei_->pfad() == pfad)
         gelegt = {eigen_.nummer, eigen_.gespeichert, {}};
     gelegt.aktionen = aktionen;
+    // The writer stands in that rename, or after it (umbenannt): eigen_ is still as last saved.
+    if (vorn.anzahl > 0)
+        gelegt.laufend = LaufenderVerlauf{vorn.anzahl, laufend_eigen_.load(), vorn.umbenannt_wird};
     Antwort antwort;
     antwort.zustand.beiseite = true;
     antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
@@ -103,8 +111,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
     QByteArray unlesbare_teile;
     for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
-        EigenerVerlaufseintrag eigen{g.eigene_nummer, -1, g.gespeichert};  // -1, no copy: looked for
-        mache_verlaufsaktionen(*datei_, eigen, g.aktionen);
+        EigenerVerlaufseintrag eigen{0, -1, {}};  // -1, no copy: looked for
+        const std::size_t da = schon_im_verlauf(datei_->kopie(), g, eigen.nummer, eigen.gespeichert);
+        mache_verlaufsaktionen(*datei_, eigen,
+                               {g.aktionen.begin() + static_cast<std::ptrdiff_t>(da), g.aktionen.end()});
     }
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
     // The parts taken in may have written into the own entry, or renumbered it: the next update writes whole.

@@ -55,6 +55,11 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
     // hang after: the actions after it kept with the own entry as that save left it, the file's bytes.
     std::optional<Antwort> lege_nach_laufendem_beiseite(const QString& pfad,
                                                         const std::vector<Aenderung>& aktionen);
+    // The same where that save's rename is not through: all actions kept, the own entry as last saved,
+    // and what the running save renames for its first ones (`vorn`).
+    std::optional<Antwort> lege_mit_laufendem_beiseite(const QString& pfad,
+                                                       const std::vector<Aenderung>& aktionen,
+                                                       const Laufender& vorn);
 
     // Under the folder's lock: a read where the held copy is not the file's, what is kept beside, the
     // actions, one save (told in `gesagt`); then what was taken in goes.

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/kern/eigene_dateien.h"
@@ -74,6 +76,9 @@ struct Uebergabe {
     QString pfad;
     bool genommen = false;
     bool am_ende = false;
+    QByteArray inhalt;       // what the document's save renames, once genommen
+    bool durch = false;      // that rename came back, or the writer's own keeping beside holds the changes
+    bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
 };
 Uebergabe& uebergabe() {
     // Never destroyed: the writer's thread may still save while the process's statics go.
@@ -89,13 +94,27 @@ auto mit_uebergabe(Schritt schritt) {
     return schritt(u);
 }
 
-// Before the rename over `pfad` (`genommen`), and after one the system refused: false where the end
-// has the running document's changes. Other files (a receipt, another's notes kept beside) take no part.
-bool nimm_uebergabe(const QString& pfad, bool genommen) {
+// Before the rename over `pfad` of `inhalt` (`genommen`), and after one the system refused: false where
+// the end has the running document's changes. Other files (a receipt, another's notes kept beside) take
+// no part.
+bool nimm_uebergabe(const QString& pfad, bool genommen, const QByteArray& inhalt = {}) {
     return mit_uebergabe([&](Uebergabe& u) {
-        if (!u.am_ende && u.dokument != nullptr && u.pfad == pfad)
+        if (!u.am_ende && u.dokument != nullptr && u.pfad == pfad) {
             u.genommen = genommen;
+            u.inhalt = genommen ? inhalt : QByteArray();
+        }
         return !u.am_ende;
+    });
+}
+
+// After the rename over `pfad` came back: false where the end has looked before and kept the changes
+// beside itself, so that the writer must touch nothing of the document any more.
+bool umbenannt(const QString& pfad) {
+    return mit_uebergabe([&](Uebergabe& u) {
+        if (u.dokument == nullptr || u.pfad != pfad)
+            return true;
+        u.durch = !u.beurteilt;
+        return u.durch;
     });
 }
 
@@ -211,7 +230,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (ersetzen && !nimm_uebergabe(pfad, true))
+    if (ersetzen && !nimm_uebergabe(pfad, true, inhalt))
         return fehlgeschlagen(ECANCELED);
     // A name that was free at the look is taken only while it stays free: another user's windows hold
     // locks of their own, and a file one of them made there meanwhile is theirs, never replaced.
@@ -226,6 +245,10 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(fehler);
     }
     neu.name.clear();
+    // The end that waits for no writer has kept these changes beside, as the rename was not through when
+    // it looked: the process goes within a moment, and this thread stands until then.
+    if (ersetzen && !umbenannt(pfad))
+        for (;;) std::this_thread::sleep_for(std::chrono::hours{1});
     // A file system that cannot sync a folder, or one opened as a place only, offers no more.
     if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
         return {true, false, errno};
@@ -239,6 +262,11 @@ void uebergabe_beginnt(const void* dokument, const QString& pfad) {
         u.dokument = dokument;
         u.pfad = pfad;
         u.genommen = false;
+        // Of the save the end waits for, kept for its look.
+        if (!u.am_ende) {
+            u.durch = false;
+            u.inhalt.clear();
+        }
     });
 }
 
@@ -249,6 +277,8 @@ void uebergabe_endet() {
 bool uebergabe_genommen() {
     return mit_uebergabe([](Uebergabe& u) {
         u.genommen |= !u.am_ende;
+        // A part being written beside is let through by the end, however long it takes.
+        u.durch = u.durch || u.genommen;
         return u.genommen;
     });
 }
@@ -257,6 +287,13 @@ const void* uebergabe_zum_ende() {
     return mit_uebergabe([](Uebergabe& u) {
         u.am_ende = true;
         return u.genommen ? u.dokument : nullptr;
+    });
+}
+
+LaufendesUmbenennen uebergabe_umbenannt() {
+    return mit_uebergabe([](Uebergabe& u) {
+        u.beurteilt = true;
+        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt};
     });
 }
 

@@ -51,6 +51,22 @@ bool uebergabe_genommen();
 // The end: from now on no document's changes go anywhere but where the end puts them; the document
 // whose save has begun to hold its changes, else none.
 const void* uebergabe_zum_ende();
+// The end, once it has waited for that save: whether its rename over the file is through. Where not, the
+// end keeps its changes beside too, with `umbenannt_wird` the bytes it renames (what its window would see
+// of the file, had it landed); a rename that comes back after this look leaves the writer standing, so
+// that nothing of the document changes under the end's hands.
+struct LaufendesUmbenennen {
+    bool durch = false;
+    QString pfad;  // of the file it renames over
+    QByteArray umbenannt_wird;
+};
+LaufendesUmbenennen uebergabe_umbenannt();
+// Of the changes an end at once keeps beside, the first `anzahl` are those of a save whose rename of
+// `umbenannt_wird` was not through.
+struct Laufender {
+    std::size_t anzahl = 0;
+    QByteArray umbenannt_wird;
+};
 // Whether the writer is still within `dokument`'s save or keeping beside.
 bool uebergabe_laeuft(const void* dokument);
 // Whether the end has taken the pending changes (uebergabe_zum_ende): the writer begins nothing more.

@@ -92,19 +92,26 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
     }
 
     // The end at once: what is pending kept beside each file it was given for, but what the running
-    // save or keeping beside of this channel's document already holds (`gehalten`).
-    void lege_sofort_beiseite(const void* gehalten) override {
-        const long long gehalten_bis = gehalten == dokument_.get() ? dokument_->laufend_bis() : 0;
+    // save or keeping beside of this channel's document already holds (`gehalten`) where its rename is
+    // through. One not through may still land after the process: its changes are kept too, with what
+    // it renames, so that the next start knows them in where it did.
+    void lege_sofort_beiseite(const void* gehalten, const LaufendesUmbenennen& laufend) override {
+        const long long laufend_bis = gehalten == dokument_.get() ? dokument_->laufend_bis() : 0;
+        const long long gehalten_bis = laufend.durch ? laufend_bis : 0;
         for (auto von = offen_.begin(); von != offen_.end();) {
             const QString pfad = von->pfad;
             std::vector<Aenderung> aenderungen;
+            std::size_t im_laufenden = 0;  // of them, those the rename not through holds
             for (; von != offen_.end() && von->pfad == pfad; ++von)
-                if (von->nummer > gehalten_bis)
+                if (von->nummer > gehalten_bis) {
                     aenderungen.push_back(von->aenderung);
+                    im_laufenden += von->nummer <= laufend_bis && pfad == laufend.pfad ? 1 : 0;
+                }
             if (aenderungen.empty())
                 continue;
-            if (const std::optional<Antwort> antwort =
-                    dokument_->lege_sofort_beiseite(pfad, aenderungen, gehalten_bis > 0);
+            const Laufender vorn{im_laufenden, laufend.umbenannt_wird};
+            if (const std::optional<Antwort> antwort = dokument_->lege_sofort_beiseite(
+                    pfad, aenderungen, gehalten_bis > 0, im_laufenden > 0 ? &vorn : nullptr);
                 !antwort)
                 std::fprintf(stderr, "numarel: %s bleibt ohne die letzten Änderungen.\n",
                              qUtf8Printable(pfad));

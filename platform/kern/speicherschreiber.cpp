@@ -92,6 +92,8 @@ constexpr milliseconds uebergabe_hoechstens{300};
     for (const auto bis = std::chrono::steady_clock::now() + uebergabe_hoechstens;
          gehalten != nullptr && uebergabe_laeuft(gehalten) && std::chrono::steady_clock::now() < bis;)
         std::this_thread::sleep_for(milliseconds{5});
+    // A rename not through by now may never be: what it holds is kept beside too.
+    const LaufendesUmbenennen laufend = uebergabe_umbenannt();
     // The answers of saves done, so that what a file holds is pending no more.
     nimm_antworten();
     Schreiberregister& r = register_();
@@ -102,7 +104,8 @@ constexpr milliseconds uebergabe_hoechstens{300};
             if (std::shared_ptr<Sofortablage> ablage = a.lock())
                 ablagen.push_back(std::move(ablage));
     }
-    for (const std::shared_ptr<Sofortablage>& ablage : ablagen) ablage->lege_sofort_beiseite(gehalten);
+    for (const std::shared_ptr<Sofortablage>& ablage : ablagen)
+        ablage->lege_sofort_beiseite(gehalten, laufend);
     std::fflush(stderr);
     ::_exit(0);
 }

@@ -31,8 +31,9 @@ class Schreibarbeit;
 class Sofortablage {
   public:
     virtual ~Sofortablage() = default;
-    // `gehalten`: the document whose running save or keeping beside already holds its changes.
-    virtual void lege_sofort_beiseite(const void* gehalten) = 0;
+    // `gehalten`: the document whose running save or keeping beside had begun to hold its changes;
+    // `laufend` whether its rename is through, and what it renames.
+    virtual void lege_sofort_beiseite(const void* gehalten, const LaufendesUmbenennen& laufend) = 0;
 };
 
 class Speicherschreiber {

@@ -430,6 +430,24 @@ TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
     EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
 }
 
+// A value kept beside at an end that could not wait for its save's rename, which landed after all: the
+// file holds the value already, so no other window overtook it; nothing is kept or said as overtaken.
+TEST_F(BeiseiteEinstellungen, AKeptValueTheFileHoldsAlreadyIsNoneOvertaken) {
+    QFile datei(pfad("nmrl.ini"));
+    const QByteArray gelandet = "[KOMMA]\r\nergebnis=3\r\n";
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(gelandet) == gelandet.size());
+    datei.close();
+    ASSERT_TRUE(
+        lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(start_liest(einstellungen::ergebnis), 3);
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gesagt.find("ueberholt"), std::string::npos) << gesagt;
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+    EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
+}
+
 // A window's value of a key kept beside after an earlier value of its own, which the window gave first:
 // that earlier value saved while the later was given, or kept beside in the same part. The window saw
 // its own earlier value, so no other window overtook the later: the next start puts it in force and

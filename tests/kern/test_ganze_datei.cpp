@@ -12,9 +12,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/plattenstand.h"
@@ -243,6 +245,57 @@ TEST_F(Speichern, OnlyTheRunningSavesOwnRenameHandsItsChangesToTheFile) {
             ::_exit(uebergabe_zum_ende() == &dokument ? 1 : 0);
         }
         EXPECT_EQ(ergebnis_von(kind), c.genommen ? 1 : 0) << c.wie << " (2: not saved)";
+    }
+}
+
+// The end's look at a running save once it has waited for it: through where the save's rename came back
+// before it, or where the writer keeps the changes beside itself; else not, with the bytes the rename puts
+// there, and a rename that comes back after the look leaves the writer standing, so that nothing of the
+// document changes under the end's hands.
+int umbenennen_nach_dem_blick(Speicherschritt schritt, const QString&) {
+    if (schritt != Speicherschritt::umbenennen)
+        return 0;
+    uebergabe_zum_ende();
+    const LaufendesUmbenennen blick = uebergabe_umbenannt();
+    const int gesehen = (blick.durch ? 1 : 0) | (blick.umbenannt_wird == "neu" ? 2 : 0);
+    std::thread([gesehen] {
+        std::this_thread::sleep_for(std::chrono::milliseconds{300});
+        ::_exit(gesehen | 4);
+    }).detach();
+    return 0;
+}
+TEST_F(Speichern, TheEndsLookAtARunningSaveTellsWhetherItsRenameIsThrough) {
+    enum class Wie { umbenannt, selbst_beiseite, umbenennen_laeuft };
+    struct Fall {
+        const char* wie;
+        Wie was;
+        int gesehen;  // 1: through, 2: the bytes the rename puts there, 4: the writer stood after it
+    };
+    const Fall faelle[] = {
+        {"the rename came back before the look", Wie::umbenannt, 1 | 2},
+        {"the writer keeps the changes beside itself", Wie::selbst_beiseite, 1},
+        {"the rename came back after the look", Wie::umbenennen_laeuft, 2 | 4},
+    };
+    for (const Fall& c : faelle) {
+        // In a child: the end's hand-off holds for the rest of the process.
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const int dokument = 0;
+            uebergabe_beginnt(&dokument, pfad("nmrl_log.log"));
+            if (c.was == Wie::selbst_beiseite) {
+                uebergabe_genommen();
+            } else {
+                speicher_stoerung = c.was == Wie::umbenennen_laeuft ? &umbenennen_nach_dem_blick : nullptr;
+                if (!ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "neu").gespeichert)
+                    ::_exit(16);
+                if (c.was == Wie::umbenennen_laeuft)
+                    ::_exit(8);
+            }
+            uebergabe_zum_ende();
+            const LaufendesUmbenennen blick = uebergabe_umbenannt();
+            ::_exit((blick.durch ? 1 : 0) | (blick.umbenannt_wird == "neu" ? 2 : 0));
+        }
+        EXPECT_EQ(ergebnis_von(kind), c.gesehen) << c.wie << " (8: the writer went on, 16: not saved)";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -476,6 +477,70 @@ Aufgenommen nimm_auf(const QByteArray& beiseite) {
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     return {inhalt(datei), inhalt(ordner.filePath("nmrl_log_beiseite_unlesbar.log")), gesagt,
             liegt_beiseite(verlauf_beiseite_von(datei))};
+}
+
+// What a save's rename over the history would put there, caught at the rename, which then fails as one
+// the end could not wait for: the process went before it.
+QByteArray umbenannt_haette;
+int umbenennen_bleibt_aus(Speicherschritt schritt, const QString& ziel) {
+    if (schritt != Speicherschritt::umbenennen)
+        return 0;
+    const QFileInfo an(ziel);
+    for (const QString& neu : QDir(an.absolutePath()).entryList({an.fileName() + zwischendatei_zusatz + "*"}))
+        umbenannt_haette = inhalt(an.absolutePath() + "/" + neu);
+    return EIO;
+}
+
+// A window's save whose rename the end at once could not wait for, kept beside with the actions after it:
+// the next start takes the entry it opened and the last key in once, whether that rename never landed or
+// landed after the keep, also where another window saved an entry after it, and where the entry it
+// opened stands as the window's entry before it did.
+TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherItLandedOrNot) {
+    struct Fall {
+        const char* wie;
+        bool gelandet;
+        bool anderer_danach;
+        const char* titel;  // of the entry the save opened, with "1" typed into it
+    };
+    const Fall faelle[] = {
+        {"never landed", false, false, "B"},
+        {"never landed, another's entry after", false, true, "B"},
+        {"never landed, its entry as the one before", false, false, "A"},
+        {"landed after the keep", true, false, "B"},
+        {"landed after the keep, another's entry after", true, true, "B"},
+        {"landed after the keep, its entry as the one before", true, false, "A"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(verlaufsdatei_name);
+        Verlaufsspeicher fenster;
+        mache(fenster, datei, {oeffnung(1, "A"), taste(1, "1")});
+        const std::vector<Verlaufsaktion> laufend = {oeffnung(1, fall.titel), taste(1, "1")};
+        umbenannt_haette.clear();
+        speicher_stoerung = &umbenennen_bleibt_aus;
+        mache(fenster, datei, laufend);
+        speicher_stoerung = nullptr;
+        ASSERT_EQ(umbenannt_haette.count("Name="), 2) << umbenannt_haette.toStdString();
+        std::vector<Verlaufsaktion> alle = laufend;
+        alle.push_back(taste(1, "78"));
+        fenster.lege_mit_laufendem_beiseite(datei, alle, {laufend.size(), umbenannt_haette});
+        if (fall.gelandet)
+            schreibe(datei, umbenannt_haette);
+        if (fall.anderer_danach)
+            anderer_waehlt(datei);
+
+        Verlaufsspeicher start;
+        mache(start, datei, {});
+        const QByteArray verlauf = inhalt(datei);
+        EXPECT_EQ(verlauf.count("Name=" + QByteArray(fall.titel) + "\r\n"),
+                  fall.titel == QByteArray("A") ? 2 : 1)
+            << verlauf.toStdString();
+        EXPECT_EQ(verlauf.count("Parameter1=1\r\n"), 1) << verlauf.toStdString();
+        EXPECT_EQ(verlauf.count("Parameter1=78\r\n"), 1) << verlauf.toStdString();
+        EXPECT_EQ(verlauf.count("Name=Anderer\r\n"), fall.anderer_danach ? 1 : 0) << verlauf.toStdString();
+        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
+    }
 }
 
 // A damaged line, a part cut short by a full disk (with the next part appended right after its last

@@ -84,6 +84,12 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "eio,"
      "enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
+    // Two signals while the history's save hung in its rename past the end's wait for it: the rename
+    // was cut off with the process, and the entry's keys it held were neither in the file nor beside.
+    {13610771719438098289ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "eio,"
+     "enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,zweiter_benutzer"},
     // A classmate's window made the history file while the user's first save of it was under way,
     // at a name free at that save's look: the save's rename replaced the classmate's file unsaid.
     {214888736620491602ULL,
@@ -150,10 +156,7 @@ const Familie familien[] = {
     {Art::notizen, "notizen", true, "notes typed are saved at the end or kept beside"},
     {Art::strg_q, "strg_q", true, "Ctrl+Q, the user's end"},
     {Art::signal, "signal", true, "SIGTERM, SIGHUP or SIGINT with the window open ends it as Ctrl+Q"},
-    // Waits for an end at once that keeps what a save renaming over its file still holds: a rename
-    // that hangs past the end's wait for it (300 ms) is cut off with the process, and its changes
-    // (a history entry's opening and keys) were neither in the file nor kept beside.
-    {Art::zweites_signal, "zweites_signal", false, "a second signal ends at once, keeping beside what is pending"},
+    {Art::zweites_signal, "zweites_signal", true, "a second signal ends at once, keeping beside what is pending"},
     {Art::x_ende, "x_ende", true, "the X server's end saves as Ctrl+Q"},
     {Art::sigkill, "sigkill", true, "a kill at any moment leaves whole files and takes nothing in twice"},
     {Art::signal_nach_strg_q, "signal_nach_strg_q", true, "a logout while Ctrl+Q's end waits"},

@@ -36,8 +36,15 @@ using std::chrono::steady_clock;
 
 // How the window's disk hangs: every step of every save for 15 s; the steps before the rename, until
 // the end has kept the history beside, after which the rename would go through; the folder's sync
-// after the rename; or the rename itself, until the second signal and a moment after it.
-enum class Haengen { jeder_schritt, umbenennen_bis_beiseite, ordner_sync, umbenennen_bis_zum_signal };
+// after the rename; the rename itself, until the second signal and a moment after it; or the rename
+// alone, far past the end's wait for it, so that the process goes before it.
+enum class Haengen {
+    jeder_schritt,
+    umbenennen_bis_beiseite,
+    ordner_sync,
+    umbenennen_bis_zum_signal,
+    umbenennen_ueber_das_ende_hinaus
+};
 
 constexpr milliseconds schritt_dauer{15000};
 
@@ -111,6 +118,14 @@ int umbenennen_haengt_bis_zum_signal(Speicherschritt schritt, const QString& zie
     return 0;
 }
 
+// A rename begun and not through when the end has waited for it: what that save holds must be kept
+// beside, as it never lands.
+int umbenennen_haengt_ueber_das_ende_hinaus(Speicherschritt schritt, const QString& ziel) {
+    if (schritt == Speicherschritt::umbenennen && ist_eine_der_dateien(ziel))
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
 // No hang: the disk full for every file, also for what would be kept beside.
 int platte_ist_voll(Speicherschritt schritt, const QString&) {
     return schritt == Speicherschritt::schreiben ? ENOSPC : 0;
@@ -126,6 +141,8 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
             return &ordner_sync_haengt;
         case Haengen::umbenennen_bis_zum_signal:
             return &umbenennen_haengt_bis_zum_signal;
+        case Haengen::umbenennen_ueber_das_ende_hinaus:
+            return &umbenennen_haengt_ueber_das_ende_hinaus;
     }
     return nullptr;
 }
@@ -207,6 +224,7 @@ const Fall faelle[] = {
     {SIGTERM, Haengen::umbenennen_bis_beiseite, "SIGTERM_UmbenennenNachDemBeiseite"},
     {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
     {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
+    {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus"},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
