@@ -5,9 +5,9 @@ The window's thread hands each save to a writer's thread and takes the answer ba
 only the calls handed to the writers' thread (platform/kern/arbeitsfaden) and Qt's queued events
 may pass, so that no state of ours is shared by the two. This check types
 keys into the real program under callgrind, one profile per thread, and counts for each module of
-saving, and of platform/kern, catalogue/kern and app/kern, what the keys ran of it on the window's
+saving, and of every other module of the program's sources, what the keys ran of it on the window's
 thread and on the others. A module that holds state fails where it runs on both: every module of
-saving named below, and every module of those folders that holds state beyond any object's (a
+saving named below, and every module of those sources that holds state beyond any object's (a
 variable of the process or of a thread, a function's static one too), found in the build's objects,
 so that none is left out for being missing from a list. The document's own steps of application and
 the value types that each side runs on its own copy (the window applies the pending changes again on its
@@ -18,6 +18,7 @@ Needs valgrind, xdotool and Xvfb; starts an X server of its own through tests/au
 """
 
 import collections
+import concurrent.futures
 import glob
 import os
 import re
@@ -84,8 +85,12 @@ AUF_BEIDEN = {
 
 
 
-# The folders whose modules are judged by the state they hold, found in their objects.
-KERNE = ("platform/kern/", "catalogue/kern/", "app/kern/")
+# The folders of the tree whose modules are not the program's: no key runs them.
+NICHT_DES_PROGRAMMS = {"tests", "tools", "docs", "build"}
+# The folders whose modules are judged by the state they hold, found in their objects: every folder of
+# the program's sources, so that a module is judged wherever it lies, a new folder's too.
+QUELLORDNER = frozenset(d for d in os.listdir(WURZEL) if os.path.isdir(os.path.join(WURZEL, d))
+                        and not d.startswith(".") and d not in NICHT_DES_PROGRAMMS)
 
 # The state of the process or of a thread that modules running on both threads hold by design, by
 # the names the objects give it, with why; only reported. State beyond it fails as any other.
@@ -105,7 +110,19 @@ STAND_AUF_BEIDEN = {
         "atomic; the hand-off between a save's rename and the end at a second signal, under its mutex"),
     "platform/kern/wstring": (
         {ANONYM + "c_locale()::locale"}, "the C locale, made once at its first use and only read"),
+    "platform/wpicturebox": (
+        {ANONYM + "vorarbeiter()::pool"},
+        "the pool of the one worker that makes the pictures ahead, made and reached on the window's "
+        "thread alone; the worker runs only the job handed to it, on the bitmap's own copy, through "
+        "Qt's thread pool, which locks"),
+    "platform/ende_auf_signal": (
+        {ANONYM + "begonnen", ANONYM + "signalisiert", ANONYM + "schreibende"},
+        "what a signal's handler, on whichever thread the signal comes, and the end share: lock-free "
+        "atomics and the pipe's end, set once before any signal is let in"),
 }
+
+# The exit code by which ctest shows the check as skipped, where the build gives it nothing to judge.
+NICHT_ZU_BEURTEILEN = 77
 
 # Sections of an object that hold what a run changes: the variables of the process and of a thread.
 # The ones written once at the load (.data.rel.ro: vtables, constant tables of pointers) are no state.
@@ -114,15 +131,32 @@ ZUSTAND_NICHT = ("_ZGV", "_ZTV", "_ZTI", "_ZTS", "_ZTT", "DW.ref.")  # guards an
 
 
 def modul(datei):
-    """The module a source or header belongs to (its path without the ending), where it is judged."""
+    """The module a source or header of the program belongs to (its path in the tree without the
+    ending), where it is judged; None for one of the system, the tests' or one made by the build."""
     datei = os.path.normpath(datei)
-    for m in SPEICHERN:
-        if datei == m or datei.endswith("/" + m):
-            return os.path.splitext(m)[0]
-    for k in KERNE:
-        if (stelle := ("/" + datei).rfind("/" + k)) >= 0:
-            return os.path.splitext(datei[stelle:])[0]
-    return None
+    if datei.startswith(WURZEL + os.sep):
+        teile = os.path.relpath(datei, WURZEL).split(os.sep)
+    elif os.path.isabs(datei):
+        # A tree elsewhere (a sample's): from its first folder of the program's sources on.
+        teile = datei.split(os.sep)
+        if teile[1] == "usr":
+            return None
+        teile = teile[next((i for i, t in enumerate(teile) if t in QUELLORDNER), len(teile)):]
+    else:
+        teile = datei.split(os.sep)
+    if not teile or teile[0] not in QUELLORDNER:
+        return None
+    return os.path.splitext("/".join(teile))[0]
+
+
+def quelle_des_objekts(objekt, bauordner):
+    """The source an object of the build was made from: the build's folder of its CMakeLists, then
+    the path below the target's folder, in which CMake writes a step up as `__`."""
+    teile = os.path.relpath(objekt[:-2], bauordner).split(os.sep)
+    if "CMakeFiles" in teile:
+        i = teile.index("CMakeFiles")
+        teile = teile[:i] + [".." if t == "__" else t for t in teile[i + 2:]]
+    return os.path.normpath(os.path.join(WURZEL, *teile))
 
 
 def zustand_im_objekt(objekt, quelle):
@@ -156,19 +190,34 @@ def zustand_im_objekt(objekt, quelle):
 
 def zustaende(bauordner):
     """{module: {variable}} for every module of the judged folders whose objects hold state."""
-    je = collections.defaultdict(set)
-    gelesen = 0
+    objekte = {}
     for objekt in glob.glob(os.path.join(bauordner, "**", "*.o"), recursive=True):
-        quelle = objekt[:-2]
-        if modul(quelle) is None:
-            continue
-        gelesen += 1
-        for m, namen in zustand_im_objekt(objekt, quelle).items():
-            je[m] |= namen
+        quelle = quelle_des_objekts(objekt, bauordner)
+        if modul(quelle) is not None:
+            objekte[objekt] = quelle
     # A folder of no build would judge no module by its state, and pass.
-    if gelesen == 0:
-        sys.exit(f"pruefe_faeden: {bauordner} holds no object of {', '.join(KERNE)}")
+    if not objekte:
+        sys.exit(f"pruefe_faeden: {bauordner} holds no object of the program's sources "
+                 f"({', '.join(sorted(QUELLORDNER))})")
+    je = collections.defaultdict(set)
+    # Some hundred objects, each read on its own: side by side, as many as the machine has cores.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as faeden:
+        for stand in faeden.map(lambda paar: zustand_im_objekt(*paar), objekte.items()):
+            for m, namen in stand.items():
+                je[m] |= namen
     return je
+
+
+def ohne_fehlersuchdaten(programm):
+    """Why the check cannot judge a program built without debug information, else None: callgrind's
+    profiles then name no source, and the objects' symbols no place of definition, so that no
+    instruction and no state could be given to a module."""
+    kopf = subprocess.run(["objdump", "-h", programm], capture_output=True, text=True, check=True).stdout
+    if re.search(r"\s\.debug_info\s", kopf):
+        return None
+    return (f"pruefe_faeden: cannot judge {programm}: it holds no debug information, so that neither "
+            "callgrind's profiles nor the objects' symbols name the source they come from; build it "
+            "with -g (CMAKE_BUILD_TYPE RelWithDebInfo or Debug) to judge its threads")
 
 
 def nach_faeden(profile_zaehlungen):
@@ -301,6 +350,9 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     numarel = os.path.abspath(sys.argv[1])
+    if warum := ohne_fehlersuchdaten(numarel):
+        print(warum)
+        sys.exit(NICHT_ZU_BEURTEILEN)
     if not os.environ.get("NUMAREL_FAEDEN_IM_XVFB"):
         os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
         os.execv(os.path.join(WURZEL, "tests/auf_x_server.sh"),

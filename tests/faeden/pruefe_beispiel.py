@@ -15,13 +15,14 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import pruefe_faeden  # noqa: E402
 
-# A module of the judged folders with every kind of state, beside what holds none: a constant table
-# of pointers and a vtable (both written at the load only), a constant, a function's guard. The
-# header's inline variable belongs to the header's module.
+# A module with every kind of state, beside what holds none: a constant table of pointers and a
+# vtable (both written at the load only), a constant, a function's guard. The header's inline
+# variable and the static of its inline function belong to the header's module.
 KOPF = """#pragma once
 inline int geteilt_zaehler = 0;
+inline int& im_kopf_einmal() { static int z = 0; return z; }
 """
-QUELLE = """#include "platform/kern/geteilt.h"
+QUELLE = """#include "KOPF"
 #include <atomic>
 namespace {
 std::atomic<int> prozessweit{0};
@@ -32,37 +33,83 @@ constexpr int fest = 3;
 struct Form { virtual ~Form(); virtual int n() const { return fest; } };
 Form::~Form() = default;
 int& einmal() { static int e = prozessweit.load(); return e; }
-const char* nimm(int i) { ++je_faden; ++geteilt_zaehler; return namen[i]; }
+const char* nimm(int i) { ++je_faden; ++geteilt_zaehler; ++im_kopf_einmal(); return namen[i]; }
 """
+
+# (the source's folder, the header's folder): the cores' and any other of the program's sources.
+ORTE = [("platform/kern", "platform/kern"), ("platform/probe", "formula_core")]
+
+
+def baue(cxx, quelle, objekt, ordner, *schalter):
+    os.makedirs(os.path.dirname(objekt), exist_ok=True)
+    subprocess.run([cxx, "-std=c++20", "-O2", *schalter, "-fPIC", "-I", ordner, "-c", quelle, "-o", objekt],
+                   check=True)
 
 
 def pruefe_zustand(cxx, fehler):
+    for quellordner, kopfordner in ORTE:
+        with tempfile.TemporaryDirectory() as ordner:
+            os.makedirs(os.path.join(ordner, quellordner), exist_ok=True)
+            os.makedirs(os.path.join(ordner, kopfordner), exist_ok=True)
+            with open(os.path.join(ordner, kopfordner, "geteilt.h"), "w") as f:
+                f.write(KOPF)
+            quelle = os.path.join(ordner, quellordner, "probe.cpp")
+            with open(quelle, "w") as f:
+                f.write(QUELLE.replace("KOPF", kopfordner + "/geteilt.h"))
+            # Sources without objects: no build, so no module is taken for one without state.
+            try:
+                pruefe_faeden.zustaende(ordner)
+                fehler.append("a folder of no build taken as one whose modules hold no state")
+            except SystemExit:
+                pass
+            baue(cxx, quelle, os.path.join(ordner, "bau", quellordner, "probe.cpp.o"), ordner, "-g")
+            gefunden = pruefe_faeden.zustaende(os.path.join(ordner, "bau"))
+        erwartet = {
+            quellordner + "/probe": {"(anonymous namespace)::prozessweit", "(anonymous namespace)::je_faden",
+                                     "einmal()::e"},
+            kopfordner + "/geteilt": {"geteilt_zaehler", "im_kopf_einmal()::z"},
+        }
+        if gefunden != erwartet:
+            fehler.append(f"state found {gefunden}, expected {erwartet}")
+
+
+def pruefe_ohne_fehlersuchdaten(cxx, fehler):
+    """A build without -g names no source: the check says why it cannot judge, as skipped, before it
+    runs the program; one with -g it judges."""
     with tempfile.TemporaryDirectory() as ordner:
-        kern = os.path.join(ordner, "platform", "kern")
-        os.makedirs(kern)
-        with open(os.path.join(kern, "geteilt.h"), "w") as f:
-            f.write(KOPF)
-        quelle = os.path.join(kern, "probe.cpp")
+        quelle = os.path.join(ordner, "p.cpp")
         with open(quelle, "w") as f:
-            f.write(QUELLE)
-        # Sources without objects: no build, so no module is taken for one without state.
-        try:
-            pruefe_faeden.zustaende(ordner)
-            fehler.append("a folder of no build taken as one whose modules hold no state")
-        except SystemExit:
-            pass
-        objekt = os.path.join(ordner, "bau", "platform", "kern", "probe.cpp.o")
-        os.makedirs(os.path.dirname(objekt))
-        subprocess.run([cxx, "-std=c++20", "-O2", "-g", "-fPIC", "-I", ordner, "-c", quelle, "-o", objekt],
-                       check=True)
-        gefunden = pruefe_faeden.zustaende(os.path.join(ordner, "bau"))
-    erwartet = {
-        "platform/kern/probe": {"(anonymous namespace)::prozessweit", "(anonymous namespace)::je_faden",
-                                "einmal()::e"},
-        "platform/kern/geteilt": {"geteilt_zaehler"},
-    }
-    if gefunden != erwartet:
-        fehler.append(f"state found {gefunden}, expected {erwartet}")
+            f.write("int main() { return 0; }\n")
+        for schalter, erwartet in [((), pruefe_faeden.NICHT_ZU_BEURTEILEN), (("-g",), "judged")]:
+            programm = os.path.join(ordner, "p" + "".join(schalter))
+            subprocess.run([cxx, *schalter, quelle, "-o", programm], check=True)
+            if erwartet == "judged":
+                if pruefe_faeden.ohne_fehlersuchdaten(programm) is not None:
+                    fehler.append("a program with debug information taken as one without")
+                continue
+            gesichert = pruefe_faeden.lauf, pruefe_faeden.zustaende
+            gelaufen = []
+            pruefe_faeden.lauf = lambda *a: gelaufen.append(a) or []
+            pruefe_faeden.zustaende = lambda bauordner: {}
+            argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
+            # Already on its X server, so that a check that judged the program would not start one.
+            os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
+            sys.argv = ["pruefe_faeden.py", programm, ordner]
+            ausgabe = io.StringIO()
+            try:
+                with contextlib.redirect_stdout(ausgabe):
+                    pruefe_faeden.main()
+                ende = None
+            except SystemExit as e:
+                ende = e.code
+            finally:
+                pruefe_faeden.lauf, pruefe_faeden.zustaende = gesichert
+                sys.argv = argv
+                if xvfb is None:
+                    del os.environ["NUMAREL_FAEDEN_IM_XVFB"]
+            if ende != erwartet or gelaufen or "no debug information" not in ausgabe.getvalue():
+                fehler.append(f"a program without debug information: the check ended with {ende!r} "
+                              f"after {len(gelaufen)} runs, saying {ausgabe.getvalue()!r}")
 
 
 def pruefe_summen(fehler):
@@ -105,12 +152,25 @@ def pruefe_urteile(fehler):
 
 
 def pruefe_module(fehler):
+    wurzel = pruefe_faeden.WURZEL
     for datei, erwartet in [("/bau/app/kern/einstellungen.cpp", "app/kern/einstellungen"),
                             ("catalogue/kern/rechenverlauf.h", "catalogue/kern/rechenverlauf"),
                             ("/w/app/speichermeldung.cpp", "app/speichermeldung"),
-                            ("/w/app/fenster.cpp", None), ("/w/platform/wstatisch.cpp", None)]:
+                            ("/w/app/fenster.cpp", "app/fenster"),
+                            (wurzel + "/platform/ende_auf_signal.cpp", "platform/ende_auf_signal"),
+                            (wurzel + "/resources/piclib/a.h", "resources/piclib/a"),
+                            (wurzel + "/tests/platform/test_a.cpp", None),
+                            (wurzel + "/build/default/erzeugt/platform/a.h", None),
+                            ("/usr/include/x86_64-linux-gnu/qt6/QtGui/qpa/platform/a.h", None)]:
         if pruefe_faeden.modul(datei) != erwartet:
             fehler.append(f"{datei} taken as module {pruefe_faeden.modul(datei)}, expected {erwartet}")
+    for objekt, erwartet in [("CMakeFiles/wplatform.dir/platform/wpicturebox.cpp.o", "platform/wpicturebox.cpp"),
+                             ("app/bedienung/CMakeFiles/b.dir/bedienung.cpp.o", "app/bedienung/bedienung.cpp"),
+                             ("tests/leer/CMakeFiles/l.dir/__/__/resources/menue.cpp.o", "resources/menue.cpp"),
+                             ("platform/kern/probe.cpp.o", "platform/kern/probe.cpp")]:
+        quelle = pruefe_faeden.quelle_des_objekts(os.path.join("/bau", objekt), "/bau")
+        if quelle != os.path.join(wurzel, erwartet):
+            fehler.append(f"{objekt} taken as made from {quelle}, expected {erwartet}")
 
 
 # (what it shows, the profiles' counts by thread, what the check ends with: None where it passes,
@@ -130,13 +190,14 @@ LAEUFE = [
 
 def pruefe_laeufe(fehler):
     """The check's end on a run of the program, its profiles given here in place of valgrind's."""
-    gesichert = {n: getattr(pruefe_faeden, n) for n in ("zustaende", "lauf", "zaehle")}
+    gesichert = {n: getattr(pruefe_faeden, n) for n in ("zustaende", "lauf", "zaehle", "ohne_fehlersuchdaten")}
     argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
     os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
     pruefe_faeden.STAND_AUF_BEIDEN.clear()
     try:
         for was, profile, erwartet in LAEUFE:
             pruefe_faeden.zustaende = lambda bauordner: {}
+            pruefe_faeden.ohne_fehlersuchdaten = lambda programm: None
             pruefe_faeden.lauf = lambda numarel, ordner, profile=profile: sorted(profile)
             pruefe_faeden.zaehle = lambda profil, profile=profile: profile[profil]
             sys.argv = ["pruefe_faeden.py", "numarel", "bau"]
@@ -160,6 +221,7 @@ def pruefe_laeufe(fehler):
 def main():
     fehler = []
     pruefe_zustand(sys.argv[1], fehler)
+    pruefe_ohne_fehlersuchdaten(sys.argv[1], fehler)
     pruefe_summen(fehler)
     pruefe_urteile(fehler)
     pruefe_module(fehler)
