@@ -544,31 +544,38 @@ int endet_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
 
 // A take-in killed once its save was done, then a window that ran meanwhile saving a key, killed at each
 // of its steps: the receipt holds for what the file holds at each, so the next start takes nothing in twice.
+// Also where the window saved keys after the take-in before that one: a save that saw no other's write
+// since the window's last carries the receipt on as well.
 TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
     const QByteArray teil = teil_von({oeffnung(1, "A"), taste(1, "1")});
-    bool getoetet = true;
-    for (int schritt = 1; getoetet; ++schritt) {
-        QTemporaryDir ordner;
-        const QString datei = ordner.filePath(verlaufsdatei_name);
-        Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
-        mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
-        schreibe(verlauf_beiseite_von(datei), teil);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            speicher_stoerung = endet_nach_dem_umbenennen;
-            Verlaufsspeicher start;
-            mache(start, datei, {});
-            ::_exit(1);
+    const std::vector<std::vector<const char*>> tasten_davor = {{}, {"5"}, {"5", "56"}};
+    for (const std::vector<const char*>& davor : tasten_davor) {
+        SCOPED_TRACE("keys saved after the take-in: " + std::to_string(davor.size()));
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(verlaufsdatei_name);
+            Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+            mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+            schreibe(verlauf_beiseite_von(datei), teil);
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                speicher_stoerung = endet_nach_dem_umbenennen;
+                Verlaufsspeicher start;
+                mache(start, datei, {});
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
+            for (const char* text : davor) mache(laeuft, datei, {taste(1, text)});
+            getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
+            Verlaufsspeicher naechster;
+            mache(naechster, datei, {});
+            EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
+            EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
-        getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
-        Verlaufsspeicher naechster;
-        mache(naechster, datei, {});
-        EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
-        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
     }
 }
 
