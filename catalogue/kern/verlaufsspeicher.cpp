@@ -99,9 +99,10 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         quittung_stand_ = false;
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
-    // A receipt only another's take-in writes, before its save, which this look sees as another's
-    // write; one that stood at this writer's last save is carried on by each: only then is one looked
-    // for. A first look, with no copy held, counts as another's write.
+    // A receipt only another's take-in writes, before its save, which replaces the file also where its
+    // bytes stay: this look sees it as another's write. One that stood at this writer's last save is
+    // carried on by each: only then is one looked for. A first look, with no copy held, counts as
+    // another's write.
     const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
     // What an earlier process kept beside comes first, looked for once per file.
     BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
@@ -118,7 +119,7 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
     laufend_eigen_.store(eigen.nummer);
     quittung_stand_ =
         aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); }, nach_fremdem);
-    const std::optional<QByteArray> gespeichert = datei_->speichere();
+    const std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
     gesagt.ergebnis = datei_->speicherergebnis();
     // The file holds what it held before: the actions are made again with the next save, their
     // openings too, and the own entry stays as last saved.

@@ -579,6 +579,34 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
     }
 }
 
+// Another window's end kept its last key beside though its save held it already (a save that seemed to
+// hang), so that the take-in's save has the file's bytes; that take-in killed once its save was done,
+// before it removed the copy; then the running window saving a key: the next start finds the copy
+// known as taken in. The running window carries the receipt on only where its look sees that save.
+TEST(VerlaufBeiseite, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterTheRunningWindowsKey) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+    mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+    Verlaufsspeicher geendet;
+    mache(geendet, datei, {oeffnung(5, "E"), taste(1, "5")});
+    ASSERT_TRUE(geendet.lege_beiseite(datei, {taste(1, "5")}));
+    mache(laeuft, datei, {taste(1, "43")});  // after which it saw no other's write
+    const QByteArray vorher = inhalt(datei);
+    ASSERT_TRUE(toete_vor_schritt(
+        1,
+        [&] {
+            Verlaufsspeicher start;
+            mache(start, datei, {});
+        },
+        entfernt_datei));
+    ASSERT_EQ(inhalt(datei).toStdString(), vorher.toStdString());
+    mache(laeuft, datei, {taste(1, "44")});
+    const BeiseiteAufnahme naechste(verlauf_beiseite_von(datei), datei);
+    ASSERT_EQ(naechste.texte().size(), 1u);  // the copy the killed take-in left
+    EXPECT_TRUE(naechste.texte()[0].schon_aufgenommen);
+}
+
 // A part another window keeps beside after this window's first save waits for the next start: a
 // running window looks for kept parts once, at its first save.
 TEST(VerlaufBeiseite, APartKeptWhileTheWindowRunsWaitsForTheNextStart) {
