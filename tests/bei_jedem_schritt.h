@@ -40,9 +40,15 @@ inline bool aendert_dateien(const user_regs_struct& r) {
     }
 }
 
-// True where the child was killed before its `n`-th change (counted from 1); false where it ended first,
-// or could not be traced.
-inline bool toete_vor_schritt(int n, const std::function<void()>& schritt) {
+// Whether the system call removes a name: a step that is done with what it saved.
+inline bool entfernt_datei(const user_regs_struct& r) {
+    return r.orig_rax == SYS_unlink || r.orig_rax == SYS_unlinkat;
+}
+
+// True where the child was killed before its `n`-th change (counted from 1), of those `zaehlt` counts;
+// false where it ended first, or could not be traced.
+inline bool toete_vor_schritt(int n, const std::function<void()>& schritt,
+                              bool (*zaehlt)(const user_regs_struct&) = aendert_dateien) {
     const pid_t kind = ::fork();
     if (kind == 0) {
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -75,7 +81,7 @@ inline bool toete_vor_schritt(int n, const std::function<void()>& schritt) {
             user_regs_struct r{};
             // Entry and exit stop alike; an entry's rax is -ENOSYS.
             if (!getoetet && ::ptrace(PTRACE_GETREGS, faden, nullptr, &r) == 0 &&
-                static_cast<long>(r.rax) == -ENOSYS && aendert_dateien(r) && ++schritte == n) {
+                static_cast<long>(r.rax) == -ENOSYS && zaehlt(r) && ++schritte == n) {
                 ::kill(kind, SIGKILL);
                 getoetet = true;
             }

@@ -184,11 +184,21 @@ struct Einstellungsart {
     }
 
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
-        IniArbeitskopie kopie{WString(pfad)};
+        if (!datei_ || datei_->pfad() != pfad) {
+            datei_.emplace(pfad);
+            beiseite_.emplace(beiseite_von(pfad));
+            quittung_stand_ = false;
+        }
+        // Under the lock nobody else saves. A receipt only another's take-in writes, before its save,
+        // which replaces the file also where its bytes stay: this look sees it as another's write. One
+        // that stood at this writer's last save is carried on by each: only then is one looked for. A
+        // first look, with no copy held, counts as another's write.
+        const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
+        IniArbeitskopie& kopie = datei_->kopie();
         // One per save, at the first change that asks: a second would read the first's copies again, not
         // yet gone.
         const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
-        BeiseiteAufnahme aufnahme(beiseite_von(pfad), pfad, erste != aenderungen.end());
+        BeiseiteAufnahme aufnahme(*beiseite_, pfad, erste != aenderungen.end());
         QByteArray unlesbar;
         // Kept values and this window's pending ones alike go in only where the file, as found now, still
         // holds what their window saw: else another window saved the key after they were given, and that
@@ -212,14 +222,18 @@ struct Einstellungsart {
             if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
                 schreibe_zeilen(kopie, aufgenommen);
         }
-        aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); });
-        kopie.speichere();
+        quittung_stand_ = aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); }, nach_fremdem);
+        // The lines the save leaves for the values taken in, read before it, which may let go of kopie.
+        EigeneAufnahme nach_der_aufnahme;
+        for (const auto& [e, vorher] : vor_der_aufnahme)
+            nach_der_aufnahme.try_emplace(e, vorher, gesehene_zeile(kopie, *e));
+        datei_->speichere(!aufnahme.texte().empty());
         Antwort antwort;
-        antwort.ergebnis = kopie.speicherergebnis();
+        antwort.ergebnis = datei_->speicherergebnis();
         if (antwort.ergebnis.gespeichert) {
             std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, urteil.ueberholt());
-            for (const auto& [e, vorher] : vor_der_aufnahme)
-                eigene_aufnahme_.insert_or_assign(e, std::pair{vorher, gesehene_zeile(kopie, *e)});
+            for (auto& [e, zeilen] : nach_der_aufnahme)
+                eigene_aufnahme_.insert_or_assign(e, std::move(zeilen));
         }
         return antwort;
     }
@@ -244,6 +258,12 @@ struct Einstellungsart {
 
   private:
     EigeneAufnahme eigene_aufnahme_;
+    // The file as this writer last read or saved it, looked at before each save, and the names beside
+    // it, built with it.
+    std::optional<GehalteneDatei> datei_;
+    std::optional<BeiseiteNamen> beiseite_;
+    // Whether a take-in's receipt stood at the last save, which carried it on: each save carries it on.
+    bool quittung_stand_ = false;
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 

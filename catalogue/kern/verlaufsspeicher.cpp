@@ -104,9 +104,14 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         datei_.emplace(pfad);
         beiseite_.emplace(verlauf_beiseite_von(pfad));
         eigen_.nummer = 0;
+        quittung_stand_ = false;
     }
     // Under the lock nobody else saves: each action finds the file as the one before left it.
-    datei_->sieh_nach();
+    // A receipt only another's take-in writes, before its save, which replaces the file also where its
+    // bytes stay: this look sees it as another's write. One that stood at this writer's last save is
+    // carried on by each: only then is one looked for. A first look, with no copy held, counts as
+    // another's write.
+    const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
     // What an earlier process kept beside comes first, looked for once per file.
     BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
     QByteArray unlesbare_teile;
@@ -122,8 +127,9 @@ std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
         eigen.geschrieben.reset();
     std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
     laufend_eigen_.store(eigen.nummer);
-    aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); });
-    const std::optional<QByteArray> gespeichert = datei_->speichere();
+    quittung_stand_ =
+        aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); }, nach_fremdem);
+    const std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
     gesagt.ergebnis = datei_->speicherergebnis();
     // The file holds what it held before: the actions are made again with the next save, their
     // openings too, and the own entry stays as last saved.

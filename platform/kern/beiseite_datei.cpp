@@ -262,11 +262,11 @@ void BeiseiteAufnahme::nimm_auf() {
     }
 }
 
-void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert) {
+bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem) {
     if (!aufnehmen_) {
         struct stat st {};
-        if (::lstat(namen_.quittung_kodiert.constData(), &st) != 0)
-            return;
+        if (!nach_fremdem || ::lstat(namen_.quittung_kodiert.constData(), &st) != 0)
+            return false;
         const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
         for (const QString& quittung : eigene_beiseite_dateien(namen_.quittung)) {
             const QByteArray text = lies_datei(quittung).bytes;
@@ -276,7 +276,7 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
                 (void)ersetze_datei_mit_ergebnis(quittung,
                                                  jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
         }
-        return;
+        return true;
     }
     QByteArray text = abdruck(gespeichert()) + "\n";
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
@@ -284,6 +284,7 @@ void BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
     if (!gelesen_.isEmpty() && lege_beiseite_an(namen_.quittung, text, quittung).gespeichert)
         quittungen_.push_back(quittung);
+    return !quittungen_.isEmpty();
 }
 
 namespace {

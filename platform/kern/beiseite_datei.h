@@ -115,8 +115,10 @@ class BeiseiteAufnahme {
     // Just before the save, with the bytes it writes: the receipt for them. Without a take-in, a receipt
     // for the bytes `datei` holds (a take-in killed after its save) is made to hold for those too, so that
     // the copies it names stay known as taken in; `gespeichert` is asked only then, and where there is no
-    // receipt one look at a name is all.
-    void vor_dem_speichern(const std::function<QByteArray()>& gespeichert);
+    // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
+    // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
+    // Whether a receipt stood.
+    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
     // nmrl_x_unlesbar.ext (its row), `ueberholt`, the parts not taken in as another window saved their
     // file after theirs saw it, as nmrl_x_ueberholt.ext, each said on stderr; and the copies go, then the

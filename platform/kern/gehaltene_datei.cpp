@@ -26,9 +26,9 @@ IniArbeitskopie& GehalteneDatei::kopie() {
     return *kopie_;
 }
 
-std::optional<QByteArray> GehalteneDatei::speichere() {
+std::optional<QByteArray> GehalteneDatei::speichere(bool ersetzen) {
     const QByteArray vorher = kopie().auf_der_platte();
-    const bool gut = kopie_->speichere();
+    const bool gut = kopie_->speichere(ersetzen);
     ergebnis_ = kopie_->speicherergebnis();
     if (!gut) {
         vergiss();
@@ -36,7 +36,8 @@ std::optional<QByteArray> GehalteneDatei::speichere() {
     }
     const QByteArray jetzt = kopie_->auf_der_platte();
     // Shared bytes are the same, others differ unless both are empty: a long history compares none.
-    if (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty()))
+    // A replaced file has a new state though its bytes stay.
+    if (!ersetzen && (jetzt.isSharedWith(vorher) || (jetzt.isEmpty() && vorher.isEmpty())))
         return jetzt;
     // The save leaves the copy what a read of the saved bytes gives, unless another's save followed.
     const Plattenstand nach_dem_speichern = plattenstand(pfad_kodiert_);

@@ -23,7 +23,8 @@ class GehalteneDatei {
     IniArbeitskopie& kopie();
     // Saves the held copy and holds it on with the state the save left; the bytes saved, none where it
     // failed. It is let go of after a failed save, or where the state is already another's (another size).
-    std::optional<QByteArray> speichere();
+    // `ersetzen`: as IniArbeitskopie::speichere.
+    std::optional<QByteArray> speichere(bool ersetzen = false);
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }  // of the last speichere
     const QString& pfad() const { return pfad_; }
     // The file's state when the held copy was read or saved; none while none is held.

@@ -186,20 +186,25 @@ void IniArbeitskopie::wie_neu_gelesen(bool neue_lesen_sich_zurueck) {
     }
 }
 
-bool IniArbeitskopie::speichere() {
+bool IniArbeitskopie::speichere(bool ersetzen) {
     ergebnis_ = {true, false, 0};
-    if (speichern_ == Speichern::nichts)
+    ersetzen = ersetzen && vorhanden_ && !unlesbar_;
+    if (speichern_ == Speichern::nichts && !ersetzen)
         return true;
     if (unlesbar_) {
         ergebnis_ = *unlesbar_;
         return false;
+    }
+    if (speichern_ == Speichern::nichts) {
+        ergebnis_ = ersetze_datei_mit_ergebnis(datei_.qt(), gelesen_);
+        return ergebnis_.gespeichert;
     }
     const qsizetype gleich =
         speichern_ == Speichern::puffer ? 0 : wie_gespeichert_vorn(gespeicherte_zeilen());
     QByteArray bytes = speichern_ == Speichern::puffer
                            ? puffer_.front()
                            : verbunden(gespeicherte_zeilen(), std::exchange(frueher_, {}), frueher_gleich_);
-    if (!vorhanden_ || bytes != gelesen_) {
+    if (!vorhanden_ || bytes != gelesen_ || ersetzen) {
         // Saved also where the folder's sync failed after the rename, and said so (ergebnis_).
         ergebnis_ = ersetze_datei_mit_ergebnis(datei_.qt(), bytes);
         if (!ergebnis_.gespeichert)

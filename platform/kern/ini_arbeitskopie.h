@@ -50,7 +50,9 @@ class IniArbeitskopie {
     const QByteArray& auf_der_platte() const { return gelesen_; }
     // Writes the file once when an operation saved and the bytes differ from those read (a missing file
     // is made), never over one unread. False when the file lacks the new bytes (speicherergebnis: why).
-    bool speichere();
+    // With `ersetzen`, a file there is replaced also where its bytes stay: a take-in's save, which the
+    // running windows' writers must see as another's write to carry its receipt on.
+    bool speichere(bool ersetzen = false);
     // The bytes speichere writes; the file's as read where it has nothing to write.
     QByteArray zu_speichern() const;
     const Speicherergebnis& speicherergebnis() const { return ergebnis_; }

@@ -691,6 +691,64 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
     EXPECT_EQ(fehler, 0) << "killed before that step";
 }
 
+// A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
+// that take-in killed once its save was done, before it removed the copy; then a window that saved before
+// it, and saw no other's write since, saving another value: the next start finds the copy known as taken
+// in. The running window carries the receipt on only where its look at the file sees that save.
+TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterARunningWindowsSave) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const int fehler = im_ordner([] {
+        int bereit[2];
+        int weiter[2];
+        if (::pipe(bereit) != 0 || ::pipe(weiter) != 0)
+            return 1;
+        char byte = 0;
+        // The running window, a process of its own: one that saved has the writer's thread, which no
+        // fork may copy. Not this one's child, whose kill of the take-in waits for all of its children.
+        const pid_t zwischen = ::fork();
+        if (zwischen == 0) {
+            if (::fork() != 0)
+                ::_exit(0);
+            speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=1")},
+                                     {&einstellungen::parameter, WString("parameter=5")}});
+            warte_auf_speicher("nmrl.ini");
+            if (::write(bereit[1], "1", 1) != 1 || ::read(weiter[0], &byte, 1) != 1)
+                ::_exit(1);
+            speichere_einstellungen({{&einstellungen::parameter, WString("parameter=9")}});
+            warte_auf_speicher("nmrl.ini");
+            ::_exit(::write(bereit[1], "2", 1) == 1 ? 0 : 1);
+        }
+        ::close(bereit[1]);  // so that a read ends where the running window ended early
+        ::close(weiter[0]);
+        if (ergebnis_von(zwischen) != 0 || ::read(bereit[0], &byte, 1) != 1)
+            return 2;
+        QFile f("nmrl_beiseite.ini");
+        if (!f.open(QIODevice::WriteOnly) || f.write("[KOMMA]\r\nparameter=5\r\n") < 0)
+            return 3;
+        f.close();
+        const QByteArray vorher = lies_datei("nmrl.ini").bytes;
+        const bool getoetet = toete_vor_schritt(
+            1,
+            [] {
+                const GehalteneEinstellungen gehalten;
+                warte_auf_speicher("nmrl.ini");
+            },
+            entfernt_datei);
+        const bool gleich = lies_datei("nmrl.ini").bytes == vorher;
+        // The running window's save, after the kill, whatever it found.
+        if (::write(weiter[1], "1", 1) != 1 || ::read(bereit[0], &byte, 1) != 1)
+            return 4;
+        if (!getoetet || !gleich)
+            return 5;
+        const BeiseiteAufnahme naechste(QDir::current().filePath("nmrl_beiseite.ini"),
+                                        QDir::current().filePath("nmrl.ini"));
+        if (naechste.texte().size() != 1)  // the copy the killed take-in left
+            return 6;
+        return naechste.texte()[0].schon_aufgenommen ? 0 : 7;
+    });
+    EXPECT_EQ(fehler, 0);
+}
+
 // A start whose take-in another instance's lock holds off until the end keeps nothing beside of its
 // own, as it holds no value: the part kept stays as it was, for the next start, and stderr names no
 // file as holding what was not saved.

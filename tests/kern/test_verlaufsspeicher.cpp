@@ -609,32 +609,67 @@ int endet_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
 
 // A take-in killed once its save was done, then a window that ran meanwhile saving a key, killed at each
 // of its steps: the receipt holds for what the file holds at each, so the next start takes nothing in twice.
+// Also where the window saved keys after the take-in before that one: a save that saw no other's write
+// since the window's last carries the receipt on as well.
 TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
     const QByteArray teil = teil_von({oeffnung(1, "A"), taste(1, "1")});
-    bool getoetet = true;
-    for (int schritt = 1; getoetet; ++schritt) {
-        QTemporaryDir ordner;
-        const QString datei = ordner.filePath(verlaufsdatei_name);
-        Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
-        mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
-        schreibe(verlauf_beiseite_von(datei), teil);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            speicher_stoerung = endet_nach_dem_umbenennen;
+    const std::vector<std::vector<const char*>> tasten_davor = {{}, {"5"}, {"5", "56"}};
+    for (const std::vector<const char*>& davor : tasten_davor) {
+        SCOPED_TRACE("keys saved after the take-in: " + std::to_string(davor.size()));
+        bool getoetet = true;
+        for (int schritt = 1; getoetet; ++schritt) {
+            QTemporaryDir ordner;
+            const QString datei = ordner.filePath(verlaufsdatei_name);
+            Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+            mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+            schreibe(verlauf_beiseite_von(datei), teil);
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                speicher_stoerung = endet_nach_dem_umbenennen;
+                Verlaufsspeicher start;
+                mache(start, datei, {});
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
+            for (const char* text : davor) mache(laeuft, datei, {taste(1, text)});
+            getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
+            Verlaufsspeicher naechster;
+            mache(naechster, datei, {});
+            EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
+            EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
+        }
+    }
+}
+
+// Another window's end kept its last key beside though its save held it already (a save that seemed to
+// hang), so that the take-in's save has the file's bytes; that take-in killed once its save was done,
+// before it removed the copy; then the running window saving a key: the next start finds the copy
+// known as taken in. The running window carries the receipt on only where its look sees that save.
+TEST(VerlaufBeiseite, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterTheRunningWindowsKey) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
+    mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
+    Verlaufsspeicher geendet;
+    mache(geendet, datei, {oeffnung(5, "E"), taste(1, "5")});
+    ASSERT_TRUE(geendet.lege_beiseite(datei, {taste(1, "5")}));
+    mache(laeuft, datei, {taste(1, "43")});  // after which it saw no other's write
+    const QByteArray vorher = inhalt(datei);
+    ASSERT_TRUE(toete_vor_schritt(
+        1,
+        [&] {
             Verlaufsspeicher start;
             mache(start, datei, {});
-            ::_exit(1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
-        getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });
-        Verlaufsspeicher naechster;
-        mache(naechster, datei, {});
-        EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << "killed before step " << schritt;
-        EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei))) << schritt;
-    }
+        },
+        entfernt_datei));
+    ASSERT_EQ(inhalt(datei).toStdString(), vorher.toStdString());
+    mache(laeuft, datei, {taste(1, "44")});
+    const BeiseiteAufnahme naechste(verlauf_beiseite_von(datei), datei);
+    ASSERT_EQ(naechste.texte().size(), 1u);  // the copy the killed take-in left
+    EXPECT_TRUE(naechste.texte()[0].schon_aufgenommen);
 }
 
 // A part another window keeps beside after this window's first save waits for the next start: a
