@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -28,6 +27,7 @@
 #include "tests/bei_jedem_schritt.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/kern/wstring_ausgabe.h"
+#include "tests/ordner_mit_sperren.h"
 #include "tests/schreiberauftraege.h"
 
 namespace {
@@ -80,7 +80,7 @@ class Einstellungen : public ::testing::Test {
         return {werte.parameter, werte.ergebnis, werte.effekt, felder.farb_design};
     }
 
-    QTemporaryDir ordner_;
+    OrdnerMitSperren ordner_;
     QString vorher_;
     GehalteneEinstellungen gehalten_;
 };
@@ -207,7 +207,7 @@ class BeiseiteEinstellungen : public ::testing::Test {
         });
     }
 
-    QTemporaryDir ordner_;
+    OrdnerMitSperren ordner_;
 };
 
 // Another user's file open to all and a FIFO, with a reader and without, at "nmrl_beiseite.ini":

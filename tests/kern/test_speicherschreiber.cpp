@@ -44,6 +44,7 @@
 #include "tests/besondere_dateien.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ini_datei.h"
+#include "tests/ordner_mit_sperren.h"
 #include "tests/schreiberauftraege.h"
 
 namespace {
@@ -138,7 +139,7 @@ class SpeicherschreiberTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
     QString pfad(const char* name) const { return ordner_.filePath(name); }
-    QTemporaryDir ordner_;
+    OrdnerMitSperren ordner_;
 };
 
 // The states read while they pile up: each one read is at least as new as the one before, the
@@ -278,7 +279,7 @@ TEST_F(SpeicherschreiberTest, ALockFileNotFitHoldsNoSaveOff) {
          }},
     };
     for (const Fall& c : faelle) {
-        QTemporaryDir ordner;
+        OrdnerMitSperren ordner;
         const QString datei = ordner.filePath("nmrl.ini");
         ASSERT_TRUE(c.bereite(QFile::encodeName(ordner.filePath(sperrdatei_name)), ordner.path())) << c.wie;
         ::testing::internal::CaptureStderr();
@@ -307,7 +308,7 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
         GTEST_SKIP() << "needs a second user";
     constexpr int eintraege = 8;
     for (const UnpassendeSperrdatei& c : unpassende_sperrdateien) {
-        QTemporaryDir geteilt;
+        OrdnerMitSperren geteilt;
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
         ASSERT_TRUE(lege_in_klassenordner_an(c, QFile::encodeName(geteilt.path()), sperre)) << c.was;
         const QString datei = geteilt.filePath("nmrl_log.log");
@@ -479,7 +480,7 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
 // file once the end's one wait has passed, not only the notes tried for, and the folders wait at
 // once, not in turn.
 TEST_F(SpeicherschreiberTest, TheEndAfterATryForTheNotesKeepsEveryFileOfEveryFolderBeside) {
-    QTemporaryDir zweiter;
+    OrdnerMitSperren zweiter;
     ASSERT_TRUE(zweiter.isValid());
     const QString ini = pfad("nmrl.ini");
     const QString notizen = pfad("notizen.txt");
@@ -574,7 +575,7 @@ TEST_F(SpeicherschreiberTest, AThousandFoldersOneAfterTheOtherKeepNoThreads) {
     };
     const qsizetype vorher = faeden();
     for (int i = 0; i < 1000; ++i) {
-        QTemporaryDir ordner;
+        OrdnerMitSperren ordner;
         ASSERT_TRUE(ordner.isValid());
         const QString datei = ordner.filePath("nmrl.ini");
         ersetze(schreiber_von(datei), datei, "x");
@@ -593,7 +594,7 @@ TEST_F(SpeicherschreiberTest, AThousandFoldersSaveWithFewDescriptors) {
             ::_exit(126);
         int verloren = 0;
         for (int i = 0; i < 1000; ++i) {
-            QTemporaryDir ordner;
+            OrdnerMitSperren ordner;
             const QString datei = ordner.filePath("nmrl.ini");
             ersetze(schreiber_von(datei), datei, "x");
             warte_auf_speicher(datei);
@@ -667,7 +668,7 @@ TEST_F(SpeicherschreiberTest, AKillKeepsAWholeStateAndAfterARestTheNewest) {
 // writers of one folder would wait on each other's lock, and a writer found by a relative name in
 // one directory would take another directory's orders into the first one's saves.
 TEST_F(SpeicherschreiberTest, AFolderHasOneWriterHoweverItsFilesAreNamed) {
-    QTemporaryDir anderer;
+    OrdnerMitSperren anderer;
     ASSERT_TRUE(anderer.isValid());
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
@@ -958,7 +959,7 @@ TEST_F(SpeicherschreiberTest, WindowsOnTwoMachinesShareTheLockOfTheirFolder) {
     if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs the superuser and a mount namespace";
     // Outside /tmp, which each machine has of its own.
-    QTemporaryDir geteilt(QDir::currentPath() + "/klasse-XXXXXX");
+    OrdnerMitSperren geteilt(QDir::currentPath() + "/klasse-XXXXXX");
     ASSERT_TRUE(geteilt.isValid());
     const QByteArray ordner = QFile::encodeName(geteilt.path());
     ASSERT_EQ(::chmod(ordner.constData(), 01777), 0);
@@ -1037,7 +1038,7 @@ TEST_F(SpeicherschreiberTest, ALockFileRemovedOrReplacedMeanwhileIsFoundAgain) {
     };
     const Fall faelle[] = {{"removed", false}, {"replaced", true}};
     for (const Fall& c : faelle) {
-        QTemporaryDir o;
+        OrdnerMitSperren o;
         const QString datei = o.filePath("nmrl.ini");
         const QByteArray sperre = QFile::encodeName(o.filePath(sperrdatei_name));
         Speicherschreiber schreiber;
@@ -1074,7 +1075,7 @@ TEST_F(SpeicherschreiberTest, ASaveThroughTheUsersOwnLinkKeepsTheLink) {
         {"a class folder, a file elsewhere", 01777, "anderswo/ziel.ini"},
     };
     for (const Fall& c : faelle) {
-        QTemporaryDir ordner;
+        OrdnerMitSperren ordner;
         const QByteArray o = QFile::encodeName(ordner.path());
         ASSERT_TRUE(QDir(ordner.path()).mkdir("anderswo"));
         ASSERT_TRUE(uebergib_ordner(o));
@@ -1148,7 +1149,7 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     const int ruht = als_benutzer([&] {
         const qsizetype vorher = faeden_jetzt();
         std::atomic<bool> getan{false};
-        QTemporaryDir eigener;
+        OrdnerMitSperren eigener;
         const QString datei = eigener.filePath("nmrl.ini");
         fuehre_aus(schreiber_von(datei), datei, [&] { getan = true; });
         while (!getan) std::this_thread::sleep_for(milliseconds{1});
@@ -1162,7 +1163,7 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
     EXPECT_EQ(ruht, 1 | 2) << "(1: a thread made for the work, 2: it ended after its rest)";
 
     const QString gehalten = pfad("nmrl.ini");
-    QTemporaryDir anderer;
+    OrdnerMitSperren anderer;
     ASSERT_TRUE(anderer.isValid());
     const QString frei = anderer.filePath("nmrl.ini");
     const pid_t halter = halte_und_zaehle(gehalten, milliseconds{3000});
@@ -1197,7 +1198,7 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
 TEST_F(SpeicherschreiberTest, NoThreadToBeHadTheSecondSignalEndsTheEndsWait) {
     const int ende = als_benutzer([] {
         ::alarm(20);  // a wait that misses the signal
-        QTemporaryDir eigener;
+        OrdnerMitSperren eigener;
         const QString datei = eigener.filePath("notizen.txt");
         // Held past the alarm, and let go by itself where the alarm ended the step first.
         const pid_t halter = halte_und_zaehle(eigener.filePath("nmrl.ini"), milliseconds{30000});
@@ -1241,7 +1242,7 @@ TEST_F(SpeicherschreiberTest, NoThreadToBeHadLosesNoSave) {
          {Vorher::nichts, Vorher::geruht, Vorher::anderer_ordner_geruht, Vorher::gesperrt}) {
         const int ende = als_benutzer([vorher] {
             ::alarm(20);  // a writer left waiting for a thread never ends the step
-            QTemporaryDir eigener, anderer;
+            OrdnerMitSperren eigener, anderer;
             const QString datei = eigener.filePath("notizen.txt");
             if (vorher != Vorher::nichts) {
                 // A writer left on the resting thread: the end waits for every folder's.

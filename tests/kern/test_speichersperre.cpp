@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -31,6 +30,7 @@
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/gewartete_sperre.h"
 #include "tests/ini_datei.h"
+#include "tests/ordner_mit_sperren.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class SpeichersperreTest : public ::testing::Test {
         EXPECT_TRUE(gehalten) << "the other instance did not get the lock";
         return kind;
     }
-    QTemporaryDir ordner_;
+    OrdnerMitSperren ordner_;
 };
 
 // Each instance reads a count, adds one and saves: with the lock none saves over another's count.
@@ -238,7 +238,7 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
     constexpr int instanzen = 3;
     constexpr int schritte = 30;
     for (const UnpassendeSperrdatei& c : unpassende_sperrdateien) {
-        QTemporaryDir geteilt;
+        OrdnerMitSperren geteilt;
         const QByteArray sperre = QFile::encodeName(geteilt.filePath(sperrdatei_name));
         ASSERT_TRUE(lege_in_klassenordner_an(c, QFile::encodeName(geteilt.path()), sperre)) << c.was;
         const WString datei(geteilt.filePath("nmrl.ini"));
@@ -329,7 +329,7 @@ TEST_F(SpeichersperreTest, TheRowIsCountedOnlyByItsOwnNames) {
          false},
     };
     for (const Fall& c : faelle) {
-        QTemporaryDir klasse;
+        OrdnerMitSperren klasse;
         const QByteArray ordner = QFile::encodeName(klasse.path());
         ASSERT_EQ(::chmod(ordner.constData(), 01777), 0) << c.was;
         for (const Name& n : c.vorher) {
@@ -388,7 +388,7 @@ TEST_F(SpeichersperreTest, ALockFileThatChangesHandsStillExcludes) {
         {"a folder of the user's that others may write in (0777)", 0777, gewoehnlicher_benutzer},
     };
     for (const Fall& c : faelle) {
-        QTemporaryDir geteilt;
+        OrdnerMitSperren geteilt;
         const QByteArray ordner = QFile::encodeName(geteilt.path());
         ASSERT_EQ(::chown(ordner.constData(), c.besitzer, gewoehnliche_gruppe), 0) << c.was;
         ASSERT_EQ(::chmod(ordner.constData(), c.modus), 0) << c.was;
@@ -433,7 +433,7 @@ TEST_F(SpeichersperreTest, AWindowHoldingALaterFileOfTheRowExcludesOneFindingAnE
         {"the first of the user's row", {sperrdatei_name, eigene}, eigene},
     };
     for (const Fall& c : faelle) {
-        QTemporaryDir geteilt;
+        OrdnerMitSperren geteilt;
         const QByteArray ordner = QFile::encodeName(geteilt.path());
         ASSERT_EQ(::chown(ordner.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0) << c.was;
         ASSERT_EQ(::chmod(ordner.constData(), 01777), 0) << c.was;
