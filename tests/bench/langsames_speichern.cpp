@@ -5,8 +5,8 @@
 // system's queue holds it, and its delay counts from the moment it was due.
 // - 15 keys a second for 5 s into a parameter box: each key's repaint after its press, when the
 //   history on disk holds the last key's value, and how long Ctrl+Q takes to close the window,
-//   each beside a floor that does what the program must for it, in three rounds (and Ctrl+Q in
-//   ten windows more).
+//   each beside a floor that does what the program must for it, in six rounds (and Ctrl+Q in
+//   ten windows more); the floor's keys in turn with the program's.
 // - 2,000 keys at full speed: the time until the parameter box shows its last text, beside the
 //   same keys into the search box. The parameter box's run stops once it has taken five times the
 //   search box's time, since the goal can then no longer be met. Then the time until every save
@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -177,11 +178,13 @@ Qt::Key taste(int n) {
     return n % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace;
 }
 
-// The goals of the keys at 15 a second, each over its floor. The repaint's CPU read 1.28 to 1.54 on
-// unchanged code (1.54 while other builds filled the machine's shared cache; a load of busy loops
-// that touch no memory moved it less), and 1.56 to 1.57 with a fifth of the key's own CPU spun into
-// its path (bremse.h): no goal parts the two, so it stays where unchanged code holds.
-constexpr double ziel_malen = 1.8;
+// The goals of the keys at 15 a second, each over its floor. With the program and its floor keyed
+// in turn, the repaint's CPU read 1.26 to 1.36 on unchanged code in 18 of 19 runs, quiet, beside
+// busy loops on three times the cores and beside a build, and 1.51 in one beside the busy loops
+// (where a single round's ratio reads 1.14 to 1.62); with a fifth of the key's own CPU spun into
+// its path (bremse.h) 1.45 to 1.57, with a tenth 1.38 to 1.48. The goal lies where unchanged code
+// holds, so a fifth is not yet parted from it.
+constexpr double ziel_malen = 1.6;
 constexpr double ziel_malen_wand = 2;
 constexpr double ziel_platte = 1.1;
 constexpr double ziel_schliessen_ms = 100;
@@ -218,9 +221,11 @@ class Verborgen : public QObject {
     const QElapsedTimer& uhr_;
 };
 
-// 15 keys a second for 5 s, the last one a digit that no key before it typed (7 in the first
-// round, 8 in the second, ...), then Ctrl+Q at the next key's moment.
+// 15 keys a second for 5 s, the last one a digit that no key before it typed, in this round or in
+// a round before (whose last values the history holds), then Ctrl+Q at the next key's moment.
 constexpr int takt_tasten = 75;
+constexpr std::array<Qt::Key, 6> letzte_ziffern{Qt::Key_7, Qt::Key_8, Qt::Key_9,
+                                                Qt::Key_6, Qt::Key_4, Qt::Key_3};
 constexpr double abstand_ms = 1000.0 / 15;
 constexpr double letzte_taste = (takt_tasten - 1) * abstand_ms;
 constexpr double beenden = takt_tasten * abstand_ms;
@@ -231,28 +236,68 @@ struct Takt {
     std::vector<double> wand, cpu;
 };
 
-// The keys into `box`, each at its moment on `uhr`, the last one `letzte`.
-Takt tippe_im_takt(QLineEdit* box, const QElapsedTimer& uhr, Qt::Key letzte) {
-    const Malzeiten gemalt(box, uhr);
-    std::vector<double> geliefert, cpu;
+// One box's keys: the moment on `uhr` at which each was pressed and the CPU time of the window's
+// thread then, beside the box's paints.
+class Tastenfolge {
+  public:
+    Tastenfolge(QLineEdit* box, const QElapsedTimer& uhr) : box_(box), uhr_(uhr), gemalt_(box, uhr) {}
+
+    void druecke(Qt::Key taste) {
+        geliefert_.push_back(Malzeiten::jetzt(uhr_));
+        cpu_.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID));
+        druecke_taste(box_, taste);
+    }
+    bool ist_gemalt(std::size_t n) const {
+        return gemalt_.erste_ab(geliefert_[n]) < std::numeric_limits<double>::infinity();
+    }
+    bool letzte_ist_gemalt() const { return geliefert_.empty() || ist_gemalt(geliefert_.size() - 1); }
+    double cpu_bis_gemalt(std::size_t n) const { return gemalt_.cpu_der_ersten_ab(geliefert_[n]) - cpu_[n]; }
+
+    // Each key's figures, the first one due at `erste` on `uhr` and each next one a key's interval later.
+    Takt takt(double erste) const {
+        Takt takt;
+        for (std::size_t n = 0; n < geliefert_.size(); ++n) {
+            takt.wand.push_back(gemalt_.erste_ab(geliefert_[n]) - erste -
+                                static_cast<double>(n) * abstand_ms);
+            takt.cpu.push_back(cpu_bis_gemalt(n));
+        }
+        return takt;
+    }
+
+  private:
+    QLineEdit* box_;
+    const QElapsedTimer& uhr_;
+    const Malzeiten gemalt_;
+    std::vector<double> geliefert_, cpu_;
+};
+
+// The program's keys and their floor's.
+struct Getippt {
+    Takt programm, boden;
+};
+
+// The keys into `box` and into its floor `boden` in turn, 15 a second each, each floor key half a
+// key's interval after the box's, each at its moment on `uhr`; the box's last key `letzte`, the
+// floor's 7. In turn, because a key's CPU wanders with the load of a shared machine by half and
+// more from one second to the next, the program's and the floor's alike: keyed one after the
+// other, the two met unlike loads; keyed side by side, they meet the same one, and the ratio of
+// their p95s keeps what the program adds.
+Getippt tippe_im_takt(QLineEdit* box, QLineEdit* boden, const QElapsedTimer& uhr, Qt::Key letzte) {
+    Tastenfolge programm(box, uhr), nackt(boden, uhr);
     for (int n = 0; n < takt_tasten; ++n) {
+        const bool zuletzt = n == takt_tasten - 1;
         laufe_bis(uhr, n * abstand_ms);
-        // The key before, painted by now, as the line measures it: where the benchmark is asked to
-        // slow the program (bremse.h), what its key costs.
-        if (n > 0 && gemalt.erste_ab(geliefert.back()) < std::numeric_limits<double>::infinity())
-            Bremse::probe(gemalt.cpu_der_ersten_ab(geliefert.back()) - cpu.back());
-        geliefert.push_back(Malzeiten::jetzt(uhr));
-        cpu.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID));
-        druecke_taste(box, n == takt_tasten - 1 ? letzte : taste(n));
+        // The program's key before, painted by now, as the line measures it: where the benchmark
+        // is asked to slow the program (bremse.h), what its key costs.
+        if (n > 0 && programm.ist_gemalt(n - 1))
+            Bremse::probe(programm.cpu_bis_gemalt(n - 1));
+        programm.druecke(zuletzt ? letzte : taste(n));
+        laufe_bis(uhr, (n + 0.5) * abstand_ms);
+        nackt.druecke(zuletzt ? Qt::Key_7 : taste(n));
     }
     laufe_bis(uhr, Malzeiten::jetzt(uhr) + 1000,
-              [&] { return gemalt.erste_ab(geliefert.back()) < std::numeric_limits<double>::infinity(); });
-    Takt takt;
-    for (int n = 0; n < takt_tasten; ++n) {
-        takt.wand.push_back(gemalt.erste_ab(geliefert[n]) - n * abstand_ms);
-        takt.cpu.push_back(gemalt.cpu_der_ersten_ab(geliefert[n]) - cpu[n]);
-    }
-    return takt;
+              [&] { return programm.letzte_ist_gemalt() && nackt.letzte_ist_gemalt(); });
+    return {programm.takt(0), nackt.takt(abstand_ms / 2)};
 }
 
 // Ctrl+Q from its moment to the window closed: the wall time, the window's thread's CPU from its
@@ -262,21 +307,6 @@ struct Schliessen {
     double cpu = 0;
     double genommen = 0;
 };
-
-// The floor of the keys: a bare line edit whose key does what a key into the parameter box must
-// (nacktes_tippfeld.h), handing the history's bytes to the slowed writer, 15 keys a second for 5 s
-// as the program's box gets them: each key's repaint after its moment.
-Takt tippe_in_den_boden(QSize feldgroesse, const QByteArray& verlauf, Bodenschreiber& schreiber) {
-    NacktesTippfeld tippfeld(feldgroesse, QStringLiteral("2,"), schreiber);
-    tippfeld.speichere_beim_tippen(verlauf);
-    if (!aktiviere(tippfeld.feld()))
-        std::printf("warning: the bare line edit did not get the focus\n");
-    QElapsedTimer uhr;
-    uhr.start();
-    const Takt takt = tippe_im_takt(tippfeld.feld(), uhr, Qt::Key_7);
-    schreiber.warte();
-    return takt;
-}
 
 // The floor of the last value on disk: one save of the history's bytes with the slowed steps, the
 // median of three.
@@ -379,20 +409,38 @@ struct Runde {
 // 15 keys a second for 5 s into the first parameter box of the main window, then Ctrl+Q: each
 // key's repaint after its press, when the history on disk holds the last key's value, and how
 // long Ctrl+Q takes to close the window; then the floors of each.
-Runde eine_runde_im_takt(int nummer) {
+Runde eine_runde_im_takt(std::size_t nummer) {
     Runde runde;
     const Fenster w;
     Bremse::setze_auf(w.box, QEvent::KeyPress);
     w.waehle();
+    // The floors' writer (bodenschreiber.h), its steps slowed as the program's are.
+    Bodenschreiber schreiber;
+    schreiber.verlangsame([] { std::this_thread::sleep_for(schritt_dauer); });
+    // The floor of the keys: a bare line edit whose key does what a key into the parameter box must
+    // (nacktes_tippfeld.h), handing the history's bytes to the slowed writer, in a window of its
+    // own whose focus it holds; the main window then made the active one, as the user types into
+    // it, and the floor's keys reach its window as the program's reach theirs.
+    auto tippfeld = std::make_unique<NacktesTippfeld>(w.box->size(), QStringLiteral("2,"), schreiber);
+    {
+        QFile datei("nmrl_log.log");
+        tippfeld->speichere_beim_tippen(datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
+    }
+    aktiviere(tippfeld->feld());
     w.bereit_zum_tippen();
+    if (tippfeld->feld()->window()->focusWidget() != tippfeld->feld())
+        std::printf("warning: the bare line edit is not its window's focus\n");
     QPointer<QWidget> fenster = w.fenster;
-    const QSize feldgroesse = w.box->size();
     const std::set<QString> gezeigt = gezeigte_elemente(w.fenster);
     QElapsedTimer uhr;
     uhr.start();
     const Verlaufsbeobachtung beobachtung(uhr);
     const Verborgen verborgen(w.fenster, uhr);
-    runde.tasten = tippe_im_takt(w.box, uhr, static_cast<Qt::Key>(Qt::Key_7 + nummer));
+    const Getippt getippt = tippe_im_takt(w.box, tippfeld->feld(), uhr, letzte_ziffern[nummer]);
+    runde.tasten = getippt.programm;
+    runde.boden_tasten = getippt.boden;
+    // Gone before Ctrl+Q, which meets the program's window alone, as it does for the user.
+    tippfeld.reset();
     runde.letzter_text = w.box->text();
     const QByteArray letzter_stand = "Parameter1=" + runde.letzter_text.toLatin1() + "\r\n";
 
@@ -416,11 +464,8 @@ Runde eine_runde_im_takt(int nummer) {
     runde.platte = auf_der_platte - letzte_taste;
     runde.rest_der_laufenden = Verlaufsbeobachtung::rest_der_speicherung_um(letzte_taste);
 
-    // The floors' writer (bodenschreiber.h), its steps slowed as the program's are.
-    Bodenschreiber schreiber;
-    schreiber.verlangsame([] { std::this_thread::sleep_for(schritt_dauer); });
+    schreiber.warte();
     runde.boden_schliessen = schliesse_den_boden(gezeigt, verlauf, schreiber);
-    runde.boden_tasten = tippe_in_den_boden(feldgroesse, verlauf, schreiber);
     runde.boden_speichern = speichere_im_boden(verlauf, schreiber);
     return runde;
 }
@@ -463,14 +508,16 @@ std::pair<double, std::string> ueber_die_runden(const std::vector<Runde>& runden
 }
 
 // The rounds of 15 keys a second, each in a main window of its own, and their goals: each line's
-// over its floor, the median of the rounds. A round has one Ctrl+Q and one last value, and the
-// p95 of 75 keys is their fifth slowest: one round's figure swings by a tenth or more on a busy
-// machine, three rounds' median by less than the goal's room.
-constexpr int takt_runden = 3;
+// over its floor, the median of the rounds; the repaint's p95 over every round's keys. A round has
+// one Ctrl+Q and one last value, and the p95 of 75 keys is their fifth slowest: one round's figure
+// swings by a tenth or more on a busy machine. Six rounds, in the time three took while the floor's
+// keys came after the program's: the ratio of the p95s of 450 keys still swings by 0.02 to 0.05
+// (the spread of their resamples), about what unchanged code's runs spread by.
+constexpr std::size_t takt_runden = letzte_ziffern.size();
 
 void im_takt(std::string& ziele) {
     std::vector<Runde> runden;
-    for (int i = 0; i < takt_runden && (hauptfenster || erzeuge_hauptfenster()); ++i) {
+    for (std::size_t i = 0; i < takt_runden && (hauptfenster || erzeuge_hauptfenster()); ++i) {
         runden.push_back(eine_runde_im_takt(i));
         // Closed by its Ctrl+Q; the next round's window is a new one, as after a new start.
         loesche_hauptfenster();
