@@ -289,18 +289,15 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
 
 namespace {
 
-// `bytes` kept beside `pfad` with `zusatz`, said on stderr with what they were (`was`) and what was taken
-// in (`uebrig`); the file that keeps them.
-QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes, const char* was,
-                 const char* uebrig) {
+// `bytes` kept beside `pfad` with `zusatz`, said on stderr by `sage` with the name of the file that keeps
+// them, or an empty one where none could; that file.
+template <class Sage>
+QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes, Sage sage) {
     if (bytes.isEmpty())
         return {};
     const QString genommen =
         haenge_beiseite_an(mit_zusatz(pfad, QString::fromLatin1(zusatz)), [&] { return bytes; });
-    std::fprintf(stderr, "Numarel: In %s war %s; %s ist übernommen, der Rest %s.\n",
-                 qUtf8Printable(QFileInfo(pfad).fileName()), was, uebrig,
-                 genommen.isEmpty() ? "konnte nicht aufgehoben werden"
-                                    : qUtf8Printable("steht in " + QFileInfo(genommen).fileName()));
+    sage(genommen.isEmpty() ? QByteArray() : QFileInfo(genommen).fileName().toUtf8());
     return genommen;
 }
 
@@ -308,10 +305,24 @@ QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& byte
 
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
                                                        const QByteArray& ueberholt) {
+    const QString beiseite = QFileInfo(namen_.pfad).fileName();
+    // Overtaken values may be ones this window had pending, never kept beside: said without naming
+    // where they came from.
     std::pair<QString, QString> genommen{
-        hebe_auf(namen_.pfad, "_unlesbar", unlesbar, "nicht alles zu lesen", "das Lesbare"),
-        hebe_auf(namen_.pfad, "_ueberholt", ueberholt,
-                 "manches, das ein anderes Fenster danach anders gespeichert hat", "das Übrige")};
+        hebe_auf(namen_.pfad, "_unlesbar", unlesbar,
+                 [&](const QByteArray& wo) {
+                     std::fprintf(
+                         stderr,
+                         "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der "
+                         "Rest %s.\n",
+                         qUtf8Printable(beiseite),
+                         wo.isEmpty() ? "konnte nicht aufgehoben werden" : ("steht in " + wo).constData());
+                 }),
+        hebe_auf(namen_.pfad, "_ueberholt", ueberholt, [](const QByteArray& wo) {
+            std::fprintf(stderr,
+                         "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, %s.\n",
+                         wo.isEmpty() ? "konnten nicht aufgehoben werden" : ("stehen in " + wo).constData());
+        })};
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }

@@ -589,8 +589,14 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
                 return 99;
             return wert * 10 + (genannt == "nmrl_beiseite_ueberholt.ini" ? 1 : 0);
         });
-        ::testing::internal::GetCapturedStderr();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(gesehen, fall.in_kraft * 10 + (fall.ueberholt ? 1 : 0));
+        // Said as what it is: a value of the window's, never one that was kept beside.
+        const std::string ueberholt_gesagt =
+            "Numarel: Werte, die ein anderes Fenster danach anders gespeichert "
+            "hat, stehen in nmrl_beiseite_ueberholt.ini.\n";
+        EXPECT_EQ(gesagt.find(ueberholt_gesagt) != std::string::npos, fall.ueberholt != nullptr) << gesagt;
+        EXPECT_EQ(gesagt.find("In nmrl_beiseite.ini"), std::string::npos) << gesagt;
         EXPECT_EQ(start_liest(einstellungen::ergebnis), fall.in_kraft);
         QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
         EXPECT_EQ(ueberholt.open(QIODevice::ReadOnly) ? ueberholt.readAll().toStdString() : std::string(),
