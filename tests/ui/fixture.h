@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -34,6 +33,7 @@
 #include "platform/wlistbox.h"
 #include "platform/wmessagebox.h"
 #include "platform/wpause.h"
+#include "tests/ordner_mit_sperren.h"
 
 class FensterTest : public ::testing::Test {
   protected:
@@ -190,7 +190,7 @@ class FensterTest : public ::testing::Test {
     }
 
   private:
-    QTemporaryDir verzeichnis_;
+    OrdnerMitSperren verzeichnis_;
     QString altes_verzeichnis_;
     int blinkzeit_ = 0;
     std::vector<WMessageBoxRequest> meldungen_;
