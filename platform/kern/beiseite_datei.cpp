@@ -289,40 +289,35 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
 
 namespace {
 
-// `bytes` kept beside `pfad` with `zusatz`, said on stderr by `sage` with the name of the file that keeps
-// them, or an empty one where none could; that file.
-template <class Sage>
-QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes, Sage sage) {
+// `bytes` kept beside `pfad` with `zusatz`: the file that keeps them, empty where none could.
+QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
-    const QString genommen =
-        haenge_beiseite_an(mit_zusatz(pfad, QString::fromLatin1(zusatz)), [&] { return bytes; });
-    sage(genommen.isEmpty() ? QByteArray() : QFileInfo(genommen).fileName().toUtf8());
-    return genommen;
+    return haenge_beiseite_an(mit_zusatz(pfad, QString::fromLatin1(zusatz)), [&] { return bytes; });
+}
+
+// Where `bytes` kept beside went, for stderr: "steht in"/"stehen in" (`verb`) and the file's name.
+QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const char* nirgends) {
+    return genommen.isEmpty() ? QByteArray(nirgends)
+                              : QByteArray(verb) + " in " + QFileInfo(genommen).fileName().toUtf8();
 }
 
 }  // namespace
 
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
                                                        const QByteArray& ueberholt) {
-    const QString beiseite = QFileInfo(namen_.pfad).fileName();
+    const std::pair<QString, QString> genommen{hebe_auf(namen_.pfad, "_unlesbar", unlesbar),
+                                               hebe_auf(namen_.pfad, "_ueberholt", ueberholt)};
+    if (!unlesbar.isEmpty())
+        std::fprintf(stderr,
+                     "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
+                     qUtf8Printable(QFileInfo(namen_.pfad).fileName()),
+                     wo_aufgehoben(genommen.first, "steht", "konnte nicht aufgehoben werden").constData());
     // Overtaken values may be ones this window had pending, never kept beside: said without naming
     // where they came from.
-    std::pair<QString, QString> genommen{
-        hebe_auf(namen_.pfad, "_unlesbar", unlesbar,
-                 [&](const QByteArray& wo) {
-                     std::fprintf(
-                         stderr,
-                         "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der "
-                         "Rest %s.\n",
-                         qUtf8Printable(beiseite),
-                         wo.isEmpty() ? "konnte nicht aufgehoben werden" : ("steht in " + wo).constData());
-                 }),
-        hebe_auf(namen_.pfad, "_ueberholt", ueberholt, [](const QByteArray& wo) {
-            std::fprintf(stderr,
-                         "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, %s.\n",
-                         wo.isEmpty() ? "konnten nicht aufgehoben werden" : ("stehen in " + wo).constData());
-        })};
+    if (!ueberholt.isEmpty())
+        std::fprintf(stderr, "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, %s.\n",
+                     wo_aufgehoben(genommen.second, "stehen", "konnten nicht aufgehoben werden").constData());
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }
