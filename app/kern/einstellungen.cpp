@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "app/kern/globale_texte.h"
@@ -125,21 +126,24 @@ WString wie_nach_eigener_aufnahme(const EigeneAufnahme& eigene_aufnahme, const E
 // value with none, of an earlier program, as found), or where its window saw its own earlier value of
 // the key, of the same part and going in at this save; a value pending in this window also where the
 // file still holds what this process's own take-in put in place of what it saw. Asked in the order the
-// values were given; what does not go in is kept as overtaken.
+// values were given, each with the values given after it; what does not go in is kept as overtaken.
 class GesehenesUrteil {
   public:
     GesehenesUrteil(const IniArbeitskopie& gefunden, const EigeneAufnahme& eigene_aufnahme)
         : gefunden_(gefunden), eigene_aufnahme_(eigene_aufnahme) {}
-    bool geht_hinein(const BeiseiteWert& w) {
+    bool geht_hinein(const BeiseiteWert& w, std::span<const BeiseiteWert> danach) {
         const auto davor = davor_.find(w.e);
         const bool sah_davor = w.gesehen && davor != davor_.end() && *w.gesehen == davor->second.zeile;
         const WString jetzt = gesehene_zeile(gefunden_, *w.e);
         const bool vor_eigener_aufnahme =
             w.gesehen && w.teil == offener_teil &&
             wie_nach_eigener_aufnahme(eigene_aufnahme_, *w.e, *w.gesehen) == jetzt;
-        // A file that holds the value already had it from the save the value was kept for, whose rename
-        // the end could not wait for: nothing overtook it.
-        const bool steht_schon = w.zeile == jetzt;
+        // A file that holds the value already, or a value its window gave after it, had it from the save
+        // the value was kept for, whose rename the end could not wait for: nothing overtook it.
+        const bool steht_schon =
+            w.zeile == jetzt || std::ranges::any_of(danach, [&](const BeiseiteWert& spaeter) {
+                return spaeter.teil == w.teil && spaeter.e == w.e && spaeter.zeile == jetzt;
+            });
         if (w.gesehen && *w.gesehen != jetzt && !(sah_davor && davor->second.teil == w.teil) &&
             !vor_eigener_aufnahme && !steht_schon) {
             ueberholt_ += als_teil(*w.e, w.zeile, *w.gesehen);
@@ -204,16 +208,21 @@ struct Einstellungsart {
         // holds what their window saw: else another window saved the key after they were given, and that
         // later save stands; the value is kept beside as overtaken. The pending ones are judged as one
         // more part, after the kept ones: their window gave them after it read what those overtook.
-        Einstellungszeilen aufgenommen;
-        GesehenesUrteil urteil(kopie, eigene_aufnahme_);
-        for (const BeiseiteWert& w : lies_einstellungen_beiseite(aufnahme.texte(), unlesbar))
-            if (urteil.geht_hinein(w))
-                aufgenommen.emplace_back(w.e, w.zeile);
-        std::vector<Einstellungszeilen> angewandt(aenderungen.size());
+        std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(aufnahme.texte(), unlesbar);
+        const std::size_t beiseite_gelegt = werte.size();
+        std::vector<std::size_t> aus_aenderung;  // of each pending value, the change that gave it
         for (std::size_t i = 0; i < aenderungen.size(); ++i)
-            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i]))
-                if (urteil.geht_hinein(w))
-                    angewandt[i].emplace_back(w.e, w.zeile);
+            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i])) {
+                werte.push_back(w);
+                aus_aenderung.push_back(i);
+            }
+        Einstellungszeilen aufgenommen;
+        std::vector<Einstellungszeilen> angewandt(aenderungen.size());
+        GesehenesUrteil urteil(kopie, eigene_aufnahme_);
+        for (std::size_t k = 0; k < werte.size(); ++k)
+            if (urteil.geht_hinein(werte[k], std::span(werte).subspan(k + 1)))
+                (k < beiseite_gelegt ? aufgenommen : angewandt[aus_aenderung[k - beiseite_gelegt]])
+                    .emplace_back(werte[k].e, werte[k].zeile);
         // The lines the take-in finds, for the values this window gave before its answer came.
         std::map<const Einstellung*, WString> vor_der_aufnahme;
         for (const auto& [e, zeile] : aufgenommen) vor_der_aufnahme.try_emplace(e, gesehene_zeile(kopie, *e));

@@ -432,20 +432,34 @@ TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
 
 // A value kept beside at an end that could not wait for its save's rename, which landed after all: the
 // file holds the value already, so no other window overtook it; nothing is kept or said as overtaken.
+// So too for a value its own window gave earlier in the part, where the file holds the part's later one.
 TEST_F(BeiseiteEinstellungen, AKeptValueTheFileHoldsAlreadyIsNoneOvertaken) {
-    QFile datei(pfad("nmrl.ini"));
-    const QByteArray gelandet = "[KOMMA]\r\nergebnis=3\r\n";
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(gelandet) == gelandet.size());
-    datei.close();
-    ASSERT_TRUE(
-        lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
-    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(start_liest(einstellungen::ergebnis), 3);
-    const std::string gesagt = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gesagt.find("ueberholt"), std::string::npos) << gesagt;
-    EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
-    EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
+    struct Fall {
+        const char* wie;
+        QByteArray gelandet, beiseite;
+        int ergebnis;
+    };
+    const QByteArray drei = "[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n";
+    const Fall faelle[] = {
+        {"the value landed", "[KOMMA]\r\nergebnis=3\r\n", drei, 3},
+        {"the part's later value landed", "[KOMMA]\r\nergebnis=7\r\n",
+         drei + "[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=3\r\n", 7},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        leere_ordner();
+        QFile datei(pfad("nmrl.ini"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(fall.gelandet) == fall.gelandet.size());
+        datei.close();
+        ASSERT_TRUE(lege_beiseite(fall.beiseite));
+        ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(start_liest(einstellungen::ergebnis), fall.ergebnis);
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gesagt.find("ueberholt"), std::string::npos) << gesagt;
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+        EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
+    }
 }
 
 // A window's value of a key kept beside after an earlier value of its own, which the window gave first:
