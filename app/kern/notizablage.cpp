@@ -154,9 +154,12 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
     if (ergebnis.gespeichert) {
         stand_ = gespeichert_ = abdruck(inhalt);
         selbst_gespeichert_ = true;
-        // Only the copy that came back: a file made at its name since is another's keeping.
+        // Only the copy that came back: a file made at its name since is another's keeping, also where
+        // the file system gave it the copy's freed number, as it does to the next new file; its bytes
+        // tell it then.
         if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
-            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode) {
+            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode &&
+            lies_datei(zurueck_.zurueck).bytes == zurueck_.inhalt) {
             QFile::remove(zurueck_.zurueck);
             if (!zurueck_.gesehen.isEmpty())
                 QFile::remove(zurueck_.gesehen);

@@ -194,15 +194,20 @@ TEST(NotizenSichern, NotesUndoneAfterASaveToWhatTheBoxLoadedAreSaved) {
 }
 
 // Notes kept beside that came back into the box go once the box is saved; a file put at their name
-// since (another window's notes, kept there after the copy went) is that window's keeping, and stays.
+// since (another window's notes, kept there after the copy went) is that window's keeping, and stays,
+// also where the file system gave it the number of the copy: it hands a number just freed to the next
+// new file, so two windows that took in the same copy see the first's removal and the second's copy of
+// the first's notes under one number.
 TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
+    enum class AnIhremNamen { die_kopie, neue_datei, neue_auf_ihrer_nummer };
     struct Fall {
         const char* wie;
-        bool neu_an_ihrem_namen;
+        AnIhremNamen steht;
     };
     const Fall faelle[] = {
-        {"the copy that came back", false},
-        {"another file put at its name since", true},
+        {"the copy that came back", AnIhremNamen::die_kopie},
+        {"another file put at its name since", AnIhremNamen::neue_datei},
+        {"another file at its name with the copy's number", AnIhremNamen::neue_auf_ihrer_nummer},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -216,17 +221,21 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
         BeiseiteNotizen zurueck = beiseite_gelegte_notizen(datei);
         ASSERT_EQ(zurueck.zurueck, kopie);
         const QByteArray im_feld = zurueck.inhalt;
-        if (c.neu_an_ihrem_namen) {
+        if (c.steht == AnIhremNamen::neue_datei) {
             // Made while the copy still stands, so it is another file whatever the file system numbers.
             const QString anderer = ordner.filePath("neu");
             ASSERT_TRUE(schreibe(anderer, "{\\rtf1 des anderen Fensters}"));
             ASSERT_EQ(::rename(QFile::encodeName(anderer).constData(), QFile::encodeName(kopie).constData()),
                       0);
+        } else if (c.steht == AnIhremNamen::neue_auf_ihrer_nummer) {
+            // Written into the copy's own inode: what a new file given its freed number looks like.
+            ASSERT_TRUE(schreibe(kopie, "{\\rtf1 des anderen Fensters}"));
         }
         Notizdatei dokument(lies_datei(datei), im_feld, std::move(zurueck));
         EXPECT_TRUE(dokument.wende_an(datei, {{"{\\rtf1 beiseite, weiter}", true}}).ergebnis.gespeichert);
         EXPECT_EQ(inhalt(datei), "{\\rtf1 beiseite, weiter}");
-        EXPECT_EQ(inhalt(kopie), c.neu_an_ihrem_namen ? "{\\rtf1 des anderen Fensters}" : "(fehlt)");
+        EXPECT_EQ(inhalt(kopie),
+                  c.steht == AnIhremNamen::die_kopie ? "(fehlt)" : "{\\rtf1 des anderen Fensters}");
     }
 }
 
