@@ -140,6 +140,10 @@ bool Form1_Numarel::einrichten(WObject*, WEventData*) {
     setze_fenstertitel();
     // With the window's caption, as the notes' other boxes have it.
     melde_notizdatei_beim_start(*this, notizen_nicht_ersetzbar, notizen_daneben);
+    // What the history's and the settings' ends kept beside a file that is now another's stays where
+    // they said, for the user to take.
+    melde_daneben_beim_start(*this, Gespeichertes::verlauf, verlauf.beiseite_neben_fremder_datei());
+    melde_daneben_beim_start(*this, Gespeichertes::einstellungen, einstellungen_neben_fremder_datei());
     // A failed save of the history is said in the window's line, whose retry saves the actions it
     // left on their way, and goes once one succeeds; the parts its take-in could not read are named
     // there too.

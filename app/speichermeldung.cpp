@@ -129,22 +129,23 @@ class Meldungszeile : public WFuss {
     bool kurz_ = false;
 };
 
-struct Dateitexte {  // of each Gespeichertes, in its order
-    int name;        // of globale_texte
+struct Dateitexte {   // of each Gespeichertes, in its order
+    int name;         // of globale_texte
+    const char* was;  // what the file keeps, as parts kept beside it are named
     const char* nicht_gespeichert;
     const char* danach;   // where a later save may hold them
     const char* bleiben;  // where no retry can help
 };
 
 const Dateitexte dateitexte[] = {
-    {text::verlaufsdatei, "Der Rechenverlauf konnte nicht gespeichert werden !\n",
+    {text::verlaufsdatei, "Rechnungen", "Der Rechenverlauf konnte nicht gespeichert werden !\n",
      "Die Werte bleiben im Fenster stehen; die nächste Rechnung wird wieder gespeichert.",
      "Die Werte bleiben im Fenster stehen."},
-    {text::einstellungsdatei, "Die Einstellungen konnten nicht gespeichert werden !\n",
+    {text::einstellungsdatei, "Einstellungen", "Die Einstellungen konnten nicht gespeichert werden !\n",
      "Sie gelten weiter und werden mit Wiederholen oder dem nächsten OK in den Optionen wieder "
      "gespeichert.",
      "Sie gelten weiter."},
-    {text::notizdatei, "Die Notizen konnten nicht gespeichert werden !\n",
+    {text::notizdatei, "Notizen", "Die Notizen konnten nicht gespeichert werden !\n",
      "Sie bleiben in der Notizen Box und werden nach der nächsten Änderung und beim Beenden wieder "
      "gespeichert.",
      "Sie bleiben in der Notizen Box."},
@@ -192,7 +193,7 @@ QString danach(const Dateitexte& texte, const Speicherergebnis& ergebnis) {
     return fuer_immer(ergebnis) ? texte.bleiben + QString(eigener_ordner) : texte.danach;
 }
 
-void sage_daneben(WForm& fenster, Gespeichertes datei, const char* was_wie, const QString& genannt) {
+void sage_daneben(WForm& fenster, Gespeichertes datei, const QString& was_wie, const QString& genannt) {
     sage_im_fenster(fenster, "Neben " + name_von(datei) + " liegen " + was_wie + ": " + genannt + ".");
 }
 
@@ -254,8 +255,13 @@ void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_erse
                             (fuer_immer(nicht_ersetzbar) ? eigener_ordner : ""),
                         name_von(Gespeichertes::notizen));
     // With their folder: the user looks for them there, not in the notes box.
+    melde_daneben_beim_start(form, Gespeichertes::notizen, daneben);
+}
+
+void melde_daneben_beim_start(WForm& form, Gespeichertes datei, const QStringList& daneben) {
     if (!daneben.isEmpty())
-        sage_daneben(form, Gespeichertes::notizen, "Notizen, die dort nicht gespeichert sind",
+        sage_daneben(form, datei,
+                     dateitexte[static_cast<int>(datei)].was + QString(", die dort nicht gespeichert sind"),
                      daneben.join(", "));
 }
 

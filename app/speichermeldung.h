@@ -40,6 +40,10 @@ void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesba
 // (`daneben`, with their folder).
 void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_ersetzbar,
                                  const QStringList& daneben);
+// At the start: the files of the user's own that keep what was not saved in `datei` (`daneben`, with
+// their folder), where no take-in brings it there: notes the box does not hold, the history's or the
+// settings' parts kept beside a file of another's (beiseite_neben_fremder_datei).
+void melde_daneben_beim_start(WForm& form, Gespeichertes datei, const QStringList& daneben);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal);

@@ -336,6 +336,11 @@ int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e) {
     return wert.IsEmpty() ? e.vorgabe : atoi_gesaettigt(wert);
 }
 
+QStringList einstellungen_neben_fremder_datei() {
+    const QString datei = QFileInfo(globale_texte(text::einstellungsdatei).qt()).absoluteFilePath();
+    return beiseite_neben_fremder_datei(beiseite_von(datei), datei);
+}
+
 GehalteneEinstellungen::GehalteneEinstellungen(Unlesbar unlesbar)
     : datei_(globale_texte(text::einstellungsdatei).qt()) {
     // Also a value of this window's that another window's later save overtook is said in its line.

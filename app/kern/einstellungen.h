@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <QStringList>
+
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
@@ -44,6 +46,9 @@ void speichere_einstellungen(Einstellungszeilen zeilen, Einstellungsmeldung geme
 std::unique_ptr<IniArbeitskopie> einstellungen_wie_gesetzt();  // the file with the values not yet saved
 // One value: the default when it is missing or empty, else its atoi value (saturated).
 int lies_einstellung(const IniArbeitskopie& datei, const Einstellung& e);
+// Where the settings file is another's: the user's own files that keep values beside it, which no
+// take-in saves there (beiseite_neben_fremder_datei).
+QStringList einstellungen_neben_fremder_datei();
 
 // The settings file held from one use to the next (one stat per look), with the values not yet saved
 // written in: a key takes them on its change and again on its release, which takes the change's look.

@@ -35,6 +35,10 @@ void Rechenverlauf::wiederhole() {
     kanal_->frage_an(datei_.pfad());
 }
 
+QStringList Rechenverlauf::beiseite_neben_fremder_datei() const {
+    return ::beiseite_neben_fremder_datei(verlauf_beiseite_von(datei_.pfad()), datei_.pfad());
+}
+
 void Rechenverlauf::nimm(const Verlaufsspeicher::Antwort& antwort) {
     // Kept beside at the end; or a take-in, with only what it could not read to tell.
     if (antwort.zustand.beiseite || (antwort.bis == 0 && antwort.unlesbar.isEmpty()))

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class Rechenverlauf {
 
     // The actions a failed save left on their way handed over again, as "Wiederholen" asks.
     void wiederhole();
+    // Where the file is another's: the user's own files that keep actions beside it, which no take-in
+    // saves there (beiseite_neben_fremder_datei).
+    QStringList beiseite_neben_fremder_datei() const;
     // A user action's start and end; scopes nest, the outermost end hands the action over.
     void beginne_vorgang() { ++offen_; }
     void beende_vorgang();

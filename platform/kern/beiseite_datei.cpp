@@ -195,6 +195,12 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
     return eigene;
 }
 
+QStringList beiseite_neben_fremder_datei(const QString& pfad, const QString& datei) {
+    if (!ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd)
+        return {};
+    return eigene_beiseite_dateien(pfad).values() + eigene_beiseite_dateien(privater_name(pfad)).values();
+}
+
 bool liegt_beiseite(const QString& pfad) {
     // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
     return !eigene_beiseite_dateien(privater_name(pfad)).isEmpty() ||
@@ -220,6 +226,10 @@ BeiseiteAufnahme::BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& da
 }
 
 void BeiseiteAufnahme::nimm_auf() {
+    // Into another's file no save of the user's goes: moved to their private names, the parts would
+    // only be hidden from the user whom the end told where they are.
+    if (ziel_hinter_eigenen_verweisen(QFile::encodeName(datei_)).fremd)
+        return;
     const QString& pfad = namen_.pfad;
     // Another's names in the private row are passed over, never counted: only the own copies are read.
     QMap<int, QString> kopien = eigene_beiseite_dateien(namen_.privat);

@@ -36,6 +36,10 @@ Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, 
 // or an earlier take-in's copy or receipt, waits to be taken in.
 QMap<int, QString> eigene_beiseite_dateien(const QString& pfad);
 bool liegt_beiseite(const QString& pfad);
+// Where `datei` is another's, which no take-in saves into: the user's own files that keep parts beside
+// it (the row of `pfad`, and the copies of a take-in cut short before it became another's), for the
+// window to name; none where `datei` is the user's or free.
+QStringList beiseite_neben_fremder_datei(const QString& pfad, const QString& datei);
 
 QByteArray abdruck(const QByteArray& bytes);  // SHA-256, in hex: a receipt's line names bytes so
 
@@ -107,7 +111,8 @@ class BeiseiteAufnahme {
     // With `aufnehmen`, moves each own file of the row to a private name (the first free after the own
     // copies), so that a later append makes a new file, and reads it, after an earlier failed take-in's
     // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
-    // lies_beiseite. Without, it takes nothing in and only carries the receipts on.
+    // lies_beiseite. Without, it takes nothing in and only carries the receipts on. Where `datei` is
+    // another's, it takes nothing in either: the files stay at the names the end gave the user.
     BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
     BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.

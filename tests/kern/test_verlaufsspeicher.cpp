@@ -819,4 +819,41 @@ TEST(VerlaufBeiseite, AnotherUsersFileAtTheNameGetsNothingAndTheOwnNameIsTakenIn
     EXPECT_FALSE(QFile::exists(ordner.filePath("nmrl_log_beiseite_2.log")));
 }
 
+// A history of another user's, as a classmate's window saved it first in a class folder: no start of
+// the user's takes in the part the user's end kept beside it, however often it tries, so the part stays
+// at the name the end gave, with no copy at a private name and no receipt, and is named as such; once
+// the file is the user's again, the next start takes it in.
+TEST(VerlaufBeiseite, APartKeptBesideAnotherUsersHistoryStaysAtItsNameUntilTheFileIsTheUsers) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const QString beiseite = verlauf_beiseite_von(datei);
+    const QByteArray seiner = alte_eintraege(1);
+    schreibe(datei, seiner);
+    ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe), 0);
+    lege_verlauf_des_fensters_beiseite(datei, {oeffnung(1, "A"), taste(1, "5")});
+    const QByteArray teil = inhalt(beiseite);
+    ASSERT_FALSE(teil.isEmpty());
+    ::testing::internal::CaptureStderr();
+    for (int start = 0; start < 2; ++start) {
+        Verlaufsspeicher speicher;
+        mache(speicher, datei, {});
+        mache(speicher, datei, {});
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "nmrl_log.log nmrl_log_beiseite.log");
+    EXPECT_EQ(inhalt(beiseite).toStdString(), teil.toStdString());
+    EXPECT_EQ(inhalt(datei).toStdString(), seiner.toStdString());
+    EXPECT_EQ(beiseite_neben_fremder_datei(beiseite, datei).join(' ').toStdString(), beiseite.toStdString());
+
+    ASSERT_TRUE(QFile::remove(datei));
+    EXPECT_TRUE(beiseite_neben_fremder_datei(beiseite, datei).isEmpty());
+    Verlaufsspeicher start;
+    mache(start, datei, {});
+    EXPECT_EQ(lies_verlaufseintrag(WString(datei), 1).parameter[0].qt(), "5");
+    EXPECT_FALSE(liegt_beiseite(beiseite));
+}
+
 }  // namespace

@@ -1208,6 +1208,50 @@ TEST_F(Rechenverlauf, WhatTheEndCannotSaveUnderTheLockIsKeptBesideAndTakenInAtTh
     EXPECT_EQ(danach.nachkomma_ergebnis, 5);
 }
 
+// The history and the settings of another user's, as a classmate's window saved them first in a class
+// folder: no start of the user's can take in there what the user's ends kept beside them, so it stays
+// at the names those ends gave, none moved out of sight, and the window's line names it with its folder.
+TEST_F(Rechenverlauf, PartsKeptBesideAnotherUsersFilesStayWhereTheEndSaidAndAreNamed) {
+    if (!als_root())
+        GTEST_SKIP() << "needs a second user";
+    struct Datei {
+        const char* name;
+        QByteArray seine;
+        const char* beiseite;
+        QByteArray teil;
+        const char* was;
+    };
+    const Datei dateien[] = {
+        {"nmrl_log.log", "[1]\r\nParameter1=5\r\nOButton=2\r\nName=Alt\r\nGruppe=3\r\n",
+         "nmrl_log_beiseite.log",
+         "[Fenster]\nFolge=1\nNummer=0\nGespeichert=\n[Oeffnung]\nGruppe=1\nName=A\nOButton=1\n[Ende]\n",
+         "Rechnungen"},
+        {"nmrl.ini", "[KOMMA]\r\nergebnis=3\r\n", "nmrl_beiseite.ini",
+         "[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergebnis=3\r\n", "Einstellungen"},
+    };
+    for (const Datei& d : dateien) {
+        schreibe_datei(d.name, d.seine);
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(pfad(d.name)).constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe),
+            0);
+        schreibe_datei(d.beiseite, d.teil);
+    }
+    ::testing::internal::CaptureStderr();
+    const QStringList gesagt = meldungszeile(hauptform());
+    schliesse_hauptform();
+    ::testing::internal::GetCapturedStderr();
+    for (const Datei& d : dateien) {
+        SCOPED_TRACE(d.name);
+        EXPECT_TRUE(gesagt.contains(QString("Neben %1 liegen %2, die dort nicht gespeichert sind: %3.")
+                                        .arg(d.name, d.was, pfad(d.beiseite))))
+            << gesagt.join('\n').toStdString();
+        EXPECT_EQ(lies_datei(d.beiseite).toStdString(), d.teil.toStdString());
+        EXPECT_EQ(lies_datei(d.name).toStdString(), d.seine.toStdString());
+    }
+    EXPECT_EQ(QDir(".").entryList({".nmrl*beiseite*"}, QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "");
+}
+
 }  // namespace
 
 namespace {

@@ -118,6 +118,11 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "zweiter_benutzer"},
+    // A classmate's entry kept beside the user's history: the classmate's next start hid it, unsaid.
+    {4613261070116671157ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
@@ -688,8 +693,7 @@ class Lauf {
         return gesagt_von(f).join('\n').contains(text);
     }
 
-    // Which of its files window `f` said it lost changes of (stderr or its line), or the last start
-    // said it left kept parts beside.
+    // Which of its files window `f` said it lost changes of (stderr or its line).
     bool sagte_verloren(const Fenster& f, const QString& datei) const {
         static const QStringList verloren = {"bleibt ohne die letzten Änderungen",
                                              "konnte nicht beiseite gelegt", "war bis zum Ende nicht",
@@ -701,17 +705,31 @@ class Lauf {
                         return true;
         return false;
     }
-    bool letzter_start_liess_beiseite(const QString& datei) const {
-        const QStringList zeilen = gesagt_von(fenster_.back());
+    // The last start as the user window `f` ran as: only it takes in what that user's windows kept
+    // beside, and says what it cannot.
+    const Fenster& letzter_start_wie(const Fenster& f) const {
+        return *std::find_if(fenster_.rbegin(), fenster_.rend(),
+                             [&](const Fenster& s) { return s.uid == f.uid; });
+    }
+    // Whether that start said it left kept parts of `datei` beside.
+    bool letzter_start_liess_beiseite(const Fenster& f, const QString& datei) const {
+        const QStringList zeilen = gesagt_von(letzter_start_wie(f));
         return std::any_of(zeilen.begin(), zeilen.end(),
                            [&](const QString& zeile) { return zeile.startsWith("zeile: Neben " + datei); });
     }
     // Whether the last start said `datei` is another user's: then none of the user's changes is in it.
-    bool letzter_start_sagte_fremd(const QString& datei) const {
-        const QStringList zeilen = gesagt_von(fenster_.back());
+    bool letzter_start_sagte_fremd(const Fenster& f, const QString& datei) const {
+        const QStringList zeilen = gesagt_von(letzter_start_wie(f));
         return std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& zeile) {
             return zeile.contains("/" + datei + " gehört einem anderen Benutzer") ||
                    zeile.contains(" " + datei + " gehört einem anderen Benutzer");
+        });
+    }
+    // Whether window `f`'s end said it kept changes of `datei` beside, where the user looks for them.
+    static bool sagte_beiseite(const Fenster& f, const QString& datei) {
+        const QStringList zeilen = gesagt_von(f);
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& zeile) {
+            return zeile.contains("/" + datei + " gespeichert ist, steht in ");
         });
     }
     static bool sagte_einstellungen_ueberholt(const Fenster& f) {
@@ -736,10 +754,13 @@ class Lauf {
             return QString::fromLatin1(lies(kopie)).contains(wert);
         });
     }
-    // Whether what window `f` changed in `datei` must be in the file.
+    // Whether what window `f` changed in `datei` must be in the file. Another's file takes none of its
+    // changes; what its end kept beside must then stay there and be named by the last start, which
+    // cannot take it in.
     bool muss_stehen(const Fenster& f, const QString& datei) const {
-        return !f.getoetet && !sagte_verloren(f, datei) && !letzter_start_liess_beiseite(datei) &&
-               !letzter_start_sagte_fremd(datei);
+        if (f.getoetet || sagte_verloren(f, datei) || letzter_start_liess_beiseite(f, datei))
+            return false;
+        return !letzter_start_sagte_fremd(f, datei) || sagte_beiseite(f, datei);
     }
 
     void pruefe() {
