@@ -23,9 +23,10 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no object of a layer defines weakly a name that an object of a layer it may not use defines for
   good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
   finds the call upward defined, and in the program it reaches the layer above;
-- no header of a layer declares a function that only an object of a layer it may not use defines: a
-  template's body that calls it is compiled only where a layer above uses the template, so no lone
-  link of the header's layer sees the call;
+- no header of a layer declares a function that only an object of a layer it may not use defines
+  (by its name and its parameters' types as the compiler reads them, tools/parametertypen.py; in a
+  body, in a class or as a friend too): a template's body that calls it is compiled only where a
+  layer above uses the template, so no lone link of the header's layer sees the call;
   all four by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
@@ -42,7 +43,8 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from deklarationen import deklarationen, im_rumpf_deklariert
+from deklarationen import deklarierte_funktionen
+from parametertypen import Parametertypen, parameterliste
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
 # Linker options whose value is no input file.
@@ -577,21 +579,35 @@ class Gelinktes:
 
     def pruefe_deklarierte_funktionen(self):
         """No header of a layer declares a function that only objects of layers it may not use define,
-        at namespace scope or in a function's body (by the function's name, its parameters left out:
-        an overload that the layer itself defines lets the name pass). Its call in an inline function fails the lone link, but one in a
-        template's body is compiled only where a layer above instantiates the template."""
+        at namespace scope, in a function's body or as a class's member or friend, by the function's
+        name and its parameters' types as the compiler reads them (an overload that the layer itself
+        defines under the same name is another function). Its call in an inline function fails the
+        lone link, but one in a template's body is compiled only where a layer above instantiates the
+        template."""
         objekte = self.schichtobjekte()
         feste = sorted({name for name, orte in self.symbole()[1].items() if any(art in FEST for _, art in orte)})
         lauf = subprocess.run(["c++filt"], input="\n".join(feste), capture_output=True, text=True) if feste else None
-        schichten_des_namens = {}
+        definiert = {}  # a function's name: its parameters: each layer that defines it, by one object
         for name, gezeigt in zip(feste, lauf.stdout.splitlines() if lauf else []):
             for datei, art in self.symbole()[1][name]:
                 if art in FEST:
-                    schichten_des_namens.setdefault(funktionsname(gezeigt), {}).setdefault(objekte[datei][3], datei)
+                    definiert.setdefault(funktionsname(gezeigt), {}).setdefault(parameterliste(gezeigt), {}) \
+                        .setdefault(objekte[datei][3], datei)
+        typen = Parametertypen(self.g)
         for kopf, von in kopfdateien(self.g.quelle):
-            pfad = os.path.join(self.g.quelle, kopf)
-            for (art, name, *_), gezeigt, zeile in deklarationen(pfad) + im_rumpf_deklariert(pfad):
-                schichten = schichten_des_namens.get(name, {}) if art == "funktion" else {}
+            eintraege = [e for e in deklarierte_funktionen(os.path.join(self.g.quelle, kopf))
+                         if any(not darf(von, s) for orte in definiert.get(e[0][1], {}).values() for s in orte)]
+            gelesen = typen.lesen(kopf, von, [(namensraum, schluessel[2].removesuffix(" const"))
+                                             for schluessel, _, _, _, namensraum, _ in eintraege])
+            for (schluessel, gezeigt, zeile, _, _, fraglich), parameter in zip(eintraege, gelesen):
+                je_parameter = definiert[schluessel[1]]
+                if parameter is not None:
+                    schichten = je_parameter.get(parameter + (" const" if schluessel[2].endswith(" const") else ""), {})
+                elif fraglich:
+                    continue  # words that are no types: a variable that its parentheses construct
+                else:
+                    # Parameters the compiler cannot read outside their scope: judged by the name.
+                    schichten = {s: d for orte in je_parameter.values() for s, d in orte.items()}
                 if not schichten or any(darf(von, s) for s in schichten):
                     continue
                 oben, datei = min(schichten.items())

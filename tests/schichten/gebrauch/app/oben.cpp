@@ -6,3 +6,12 @@ int app_zahl() { return 2; }
 std::string app_text() { return "2"; }
 // One that a template's body declares for itself (formula_core/vorlage.h).
 int app_innen() { return 3; }
+// Those that headers of formula_core/ declare and that only this layer defines: an overload
+// (formula_core/ueberladen.h), a function declared in a template's body, a member and a friend
+// (formula_core/hilfe.h).
+#include "../formula_core/hilfe.h"
+#include "../formula_core/ueberladen.h"
+int ueberladen(int wert) { return wert; }
+int app_wert(Wert wert) { return wert.zahl; }
+int Hilfe::hoch() { return 4; }
+int hilfe_freund(Hilfe) { return 6; }

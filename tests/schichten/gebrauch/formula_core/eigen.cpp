@@ -1,3 +1,7 @@
 // clang-format off
 #include "formula_core/kern/zahlen.h"
+#include "formula_core/hilfe.h"
+#include "formula_core/ueberladen.h"
 int eigen() { return zahl(); }
+int ueberladen(Zahl wert) { return int(wert); }
+int Hilfe::eigen() const { return 5; }
