@@ -268,8 +268,13 @@ def deklarationen(pfad):
     """What the file at `pfad` declares at namespace scope, in the order it stands, each as (key,
     shown name, line): a key names the same thing in every file. A file with a zero byte (an object,
     an archive) declares nothing."""
+    return deklarationen_im_text(text_der_datei(pfad))
+
+
+def deklarationen_im_text(text):
+    """What a header's text declares at namespace scope, as deklarationen gives it."""
     funde, bereiche, aussage, k = [], [], [], 0
-    liste = woerter(text_der_datei(pfad))
+    liste = woerter(text)
     erledigt = False  # the declaration's name is found; what follows up to its ';' declares no more
     while k < len(liste):
         wort, anweisung, zeile = liste[k]
@@ -397,12 +402,12 @@ def ohne_marken(aussage):
     return aussage
 
 
-def aussagen_in_bloecken(pfad):
-    """Each statement that the file at `pfad` holds in a function's body or a class's body, as (the
+def aussagen_in_bloecken(text):
+    """Each statement that a header's text holds in a function's body or a class's body, as (the
     block's kind "rumpf" or "klasse", its tokens, the namespaces around it, the classes around it,
     the type parameters of the templates around it)."""
     stapel, aussage = [], []
-    for wort, _, zeile in woerter(text_der_datei(pfad)):
+    for wort, _, zeile in woerter(text):
         if wort == "#":
             continue
         art = stapel[-1][0] if stapel else None
@@ -454,16 +459,18 @@ def als_eintrag(gefunden, namensraeume, klassen, wo, fraglich):
 
 
 @functools.lru_cache(maxsize=None)
-def deklarierte_funktionen(pfad):
+def deklarierte_funktionen(pfad, text=None):
     """Every function that the file at `pfad` declares, wherever a call may find it: at namespace
     scope, inside a function's body, as a class's member or a friend of a class. Each as (key, shown
     name, line, where: "namensraum", "rumpf" or "klasse", the namespaces it is declared in, whether
-    the statement may as well construct a variable), the key as deklarationen gives it."""
+    the statement may as well construct a variable), the key as deklarationen gives it. Read from
+    `text` where given (the header as the preprocessor wrote it out), else from the file."""
+    text = text_der_datei(pfad) if text is None else text
     funde = []
-    for (art, name, *rest), gezeigt, zeile in deklarationen(pfad):
+    for (art, name, *rest), gezeigt, zeile in deklarationen_im_text(text):
         if art == "funktion":
             funde.append(((art, name, *rest), gezeigt, zeile, "namensraum", name.rpartition("::")[0], False))
-    for art, aussage, namensraeume, klassen, typen in aussagen_in_bloecken(pfad):
+    for art, aussage, namensraeume, klassen, typen in aussagen_in_bloecken(text):
         if art == "rumpf":
             gefunden = im_rumpf(aussage, typen)
             if gefunden:

@@ -43,7 +43,8 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from deklarationen import deklarierte_funktionen
+from deklarationen import deklarationen, deklarierte_funktionen, text_der_datei, woerter
+from makros_aufgeloest import aufgeloest, makros_des_baums
 from parametertypen import Parametertypen, parameterliste
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
@@ -594,8 +595,15 @@ class Gelinktes:
                     definiert.setdefault(funktionsname(gezeigt), {}).setdefault(parameterliste(gezeigt), {}) \
                         .setdefault(objekte[datei][3], datei)
         typen = Parametertypen(self.g)
-        for kopf, von in kopfdateien(self.g.quelle):
-            eintraege = [e for e in deklarierte_funktionen(os.path.join(self.g.quelle, kopf))
+        koepfe = list(kopfdateien(self.g.quelle))
+        makros = makros_des_baums([os.path.join(self.g.quelle, kopf) for kopf, _ in koepfe], deklarationen)
+        for kopf, von in koepfe:
+            pfad = os.path.join(self.g.quelle, kopf)
+            # A header that uses a macro of ours is read as the preprocessor writes it out.
+            text = None
+            if any(wort in makros for wort, _, _ in woerter(text_der_datei(pfad))) and typen.befehl(kopf, von):
+                text = aufgeloest(typen.befehl(kopf, von), pfad)
+            eintraege = [e for e in deklarierte_funktionen(pfad, text)
                          if any(not darf(von, s) for orte in definiert.get(e[0][1], {}).values() for s in orte)]
             gelesen = typen.lesen(kopf, von, [(namensraum, schluessel[2].removesuffix(" const"))
                                              for schluessel, _, _, _, namensraum, _ in eintraege])

@@ -89,7 +89,8 @@ formula_core/ueberladen.h:7: declares ueberladen(Ganz), which only the object of
 formula_core/ueberladen.h:14: declares app_wert(Wert), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/vorlage.h:6: declares app_zahl(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/vorlage.h:8: declares app_text(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
-formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
+formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage_makro.h:5: declares app_makro(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
 
 erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
 echo "the layer check names each evasion of the sample tree at the CMake line that put it in"

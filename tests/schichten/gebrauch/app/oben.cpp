@@ -15,3 +15,5 @@ int ueberladen(int wert) { return wert; }
 int app_wert(Wert wert) { return wert.zahl; }
 int Hilfe::hoch() { return 4; }
 int hilfe_freund(Hilfe) { return 6; }
+// One that a macro declares (formula_core/vorlage_makro.h).
+int app_makro() { return 7; }
