@@ -5,10 +5,10 @@ A copy of a header declares what the header declares, however its lines were cha
 declarations (comments added, lines added, blanks moved), so the layer check takes a file that
 declares what a header of the tree declares as a copy of it (tools/pruefe_schichten.py).
 
-The functions that a header declares anywhere (deklarierte_funktionen: inside a function's body,
-as a class's member or friend too) are read apart: the layer check refuses a lower layer's header
-that declares a function that only a layer above defines (tools/pruefe_gelinktes.py), where the
-copy check needs only its outline.
+The functions and variables that a header declares anywhere (ueberall_deklariert: inside a
+function's body, as a class's member or friend too) are read apart: the layer check refuses a lower
+layer's header that declares one that only a layer above defines (tools/pruefe_gelinktes.py), where
+the copy check needs only its outline.
 
 Not a parser: what the layer check needs of a header's outline. Class and function bodies are
 stepped over, so a member counts as a part of its class; a class declared and not defined (a
@@ -445,30 +445,31 @@ def im_rumpf_deklariert(pfad):
     """The functions that the file at `pfad` declares inside a function's body (`int f();` in a
     template's body, which deklarationen steps over), each as (key, shown name, line) within the
     namespaces around the function, of which such a declaration declares a member; a statement that
-    may as well construct a variable (`T f(x);`) is left to deklarierte_funktionen."""
-    return tuple(eintrag[:3] for eintrag in deklarierte_funktionen(pfad) if eintrag[3] == "rumpf" and not eintrag[5])
+    may as well construct a variable (`T f(x);`) is left to ueberall_deklariert."""
+    return tuple(eintrag[:3] for eintrag in ueberall_deklariert(pfad) if eintrag[3] == "rumpf" and not eintrag[5])
 
 
 def als_eintrag(gefunden, namensraeume, klassen, wo, fraglich):
-    """A function's declaration as deklarierte_funktionen gives it."""
-    (_, name, typen), gezeigt, zeile = gefunden
+    """A declaration as ueberall_deklariert gives it."""
+    (art, name, *typen), gezeigt, zeile = gefunden
     vorn = "::".join(b for b in namensraeume + klassen if b)
     if vorn:
         name, gezeigt = f"{vorn}::{name}", f"{vorn}::{gezeigt}"
-    return ("funktion", name, typen), gezeigt, zeile, wo, "::".join(b for b in namensraeume if b), fraglich
+    return (art, name, *typen), gezeigt, zeile, wo, "::".join(b for b in namensraeume if b), fraglich
 
 
 @functools.lru_cache(maxsize=None)
-def deklarierte_funktionen(pfad, text=None):
-    """Every function that the file at `pfad` declares, wherever a call may find it: at namespace
-    scope, inside a function's body, as a class's member or a friend of a class. Each as (key, shown
-    name, line, where: "namensraum", "rumpf" or "klasse", the namespaces it is declared in, whether
-    the statement may as well construct a variable), the key as deklarationen gives it. Read from
-    `text` where given (the header as the preprocessor wrote it out), else from the file."""
+def ueberall_deklariert(pfad, text=None):
+    """Every function and variable that the file at `pfad` declares, wherever a call or a use may
+    find it: at namespace scope, inside a function's body (functions), as a class's member (its
+    functions and static variables) or a friend of a class. Each as (key, shown name, line, where:
+    "namensraum", "rumpf" or "klasse", the namespaces it is declared in, whether the statement may as
+    well construct a variable), the key as deklarationen gives it. Read from `text` where given (the
+    header as the preprocessor wrote it out), else from the file."""
     text = text_der_datei(pfad) if text is None else text
     funde = []
     for (art, name, *rest), gezeigt, zeile in deklarationen_im_text(text):
-        if art == "funktion":
+        if art in ("funktion", "variable"):
             funde.append(((art, name, *rest), gezeigt, zeile, "namensraum", name.rpartition("::")[0], False))
     for art, aussage, namensraeume, klassen, typen in aussagen_in_bloecken(text):
         if art == "rumpf":
@@ -479,6 +480,7 @@ def deklarierte_funktionen(pfad, text=None):
         eigen = ohne_zusaetze(ohne_marken(aussage))
         freund = bool(eigen) and eigen[0][0] == "friend"
         gefunden = deklaration(eigen[1:] if freund else eigen, False)
-        if gefunden and gefunden[0][0] == "funktion":
+        statisch = any(w == "static" for w, _, _ in eigen)
+        if gefunden and (gefunden[0][0] == "funktion" or gefunden[0][0] == "variable" and statisch):
             funde.append(als_eintrag(gefunden, namensraeume, [] if freund else klassen, "klasse", False))
     return tuple(funde)

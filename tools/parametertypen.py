@@ -73,12 +73,13 @@ class Parametertypen:
 
     def lesen(self, kopf, schicht, fragen):
         """For each (namespace, parameters as written) of `fragen`, the parameters as a demangled
-        symbol spells them, or None where the compiler cannot read them after the header."""
+        symbol spells them, or None where the compiler cannot read them after the header (or the
+        question is None: a variable's, which has none)."""
         antworten = [None] * len(fragen)
-        befehl = fragen and self.befehl(kopf, schicht)
+        offen = [k for k, frage in enumerate(fragen) if frage is not None]
+        befehl = offen and self.befehl(kopf, schicht)
         if not befehl:
             return antworten
-        offen = list(range(len(fragen)))
         gelesen = self.sonden(befehl, kopf, [(k, fragen[k]) for k in offen])
         if gelesen is None:
             # One that does not compile fails them all: each is asked alone.

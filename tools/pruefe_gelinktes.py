@@ -23,10 +23,11 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no object of a layer defines weakly a name that an object of a layer it may not use defines for
   good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
   finds the call upward defined, and in the program it reaches the layer above;
-- no header of a layer declares a function that only an object of a layer it may not use defines
-  (by its name and its parameters' types as the compiler reads them, tools/parametertypen.py; in a
-  body, in a class or as a friend too): a template's body that calls it is compiled only where a
-  layer above uses the template, so no lone link of the header's layer sees the call;
+- no header of a layer declares a function or variable that only an object of a layer it may not
+  use defines (a function by its name and its parameters' types as the compiler reads them,
+  tools/parametertypen.py; in a body, in a class or as a friend too): a template's body that calls
+  it is compiled only where a layer above uses the template, so no lone link of the header's layer
+  sees the call;
   all four by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
@@ -43,7 +44,7 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from deklarationen import deklarationen, deklarierte_funktionen, text_der_datei, woerter
+from deklarationen import deklarationen, ueberall_deklariert, text_der_datei, woerter
 from makros_aufgeloest import aufgeloest, makros_des_baums
 from parametertypen import Parametertypen, parameterliste
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
@@ -245,7 +246,7 @@ class Gelinktes:
             self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
         self.pruefe_laden()
         self.pruefe_schwache_definitionen()
-        self.pruefe_deklarierte_funktionen()
+        self.pruefe_deklariertes()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -578,17 +579,17 @@ class Gelinktes:
                                   f"{self.das_objekt(oben)} defines: the link of the program takes that one in its "
                                   f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
 
-    def pruefe_deklarierte_funktionen(self):
-        """No header of a layer declares a function that only objects of layers it may not use define,
-        at namespace scope, in a function's body or as a class's member or friend, by the function's
-        name and its parameters' types as the compiler reads them (an overload that the layer itself
-        defines under the same name is another function). Its call in an inline function fails the
-        lone link, but one in a template's body is compiled only where a layer above instantiates the
-        template."""
+    def pruefe_deklariertes(self):
+        """No header of a layer declares a function or a variable that only objects of layers it may
+        not use define, at namespace scope, in a function's body or as a class's member or friend, a
+        function by its name and its parameters' types as the compiler reads them (an overload that
+        the layer itself defines under the same name is another function). Its call in an inline
+        function fails the lone link, but one in a template's body is compiled only where a layer
+        above instantiates the template."""
         objekte = self.schichtobjekte()
         feste = sorted({name for name, orte in self.symbole()[1].items() if any(art in FEST for _, art in orte)})
         lauf = subprocess.run(["c++filt"], input="\n".join(feste), capture_output=True, text=True) if feste else None
-        definiert = {}  # a function's name: its parameters: each layer that defines it, by one object
+        definiert = {}  # a name: its parameters (none for a variable): each layer that defines it, by one object
         for name, gezeigt in zip(feste, lauf.stdout.splitlines() if lauf else []):
             for datei, art in self.symbole()[1][name]:
                 if art in FEST:
@@ -603,13 +604,16 @@ class Gelinktes:
             text = None
             if any(wort in makros for wort, _, _ in woerter(text_der_datei(pfad))) and typen.befehl(kopf, von):
                 text = aufgeloest(typen.befehl(kopf, von), pfad)
-            eintraege = [e for e in deklarierte_funktionen(pfad, text)
+            eintraege = [e for e in ueberall_deklariert(pfad, text)
                          if any(not darf(von, s) for orte in definiert.get(e[0][1], {}).values() for s in orte)]
             gelesen = typen.lesen(kopf, von, [(namensraum, schluessel[2].removesuffix(" const"))
+                                             if schluessel[0] == "funktion" else None
                                              for schluessel, _, _, _, namensraum, _ in eintraege])
             for (schluessel, gezeigt, zeile, _, _, fraglich), parameter in zip(eintraege, gelesen):
                 je_parameter = definiert[schluessel[1]]
-                if parameter is not None:
+                if schluessel[0] == "variable":
+                    schichten = je_parameter.get("", {})  # a variable's symbol has no parameters
+                elif parameter is not None:
                     schichten = je_parameter.get(parameter + (" const" if schluessel[2].endswith(" const") else ""), {})
                 elif fraglich:
                     continue  # words that are no types: a variable that its parentheses construct
@@ -619,8 +623,9 @@ class Gelinktes:
                 if not schichten or any(darf(von, s) for s in schichten):
                     continue
                 oben, datei = min(schichten.items())
+                gebrauch = "a call to it" if schluessel[0] == "funktion" else "a use of it"
                 self.g.funde.add((kopf, zeile, f"declares {gezeigt}, which only {self.das_objekt(datei)} defines: "
-                                  f"a call to it in a template's body links only where a layer above instantiates "
+                                  f"{gebrauch} in a template's body links only where a layer above instantiates "
                                   f"the template; layer {von} may not use {name_der_schicht(oben)}"))
 
 

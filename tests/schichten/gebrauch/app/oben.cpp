@@ -17,3 +17,6 @@ int Hilfe::hoch() { return 4; }
 int hilfe_freund(Hilfe) { return 6; }
 // One that a macro declares (formula_core/vorlage_makro.h).
 int app_makro() { return 7; }
+// Variables that formula_core/hilfe.h declares.
+int Hilfe::zaehler = 8;
+int app_stand = 9;

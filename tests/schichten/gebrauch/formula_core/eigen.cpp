@@ -5,3 +5,4 @@
 int eigen() { return zahl(); }
 int ueberladen(Zahl wert) { return int(wert); }
 int Hilfe::eigen() const { return 5; }
+int Hilfe::eigener_zaehler = 1;

@@ -6,7 +6,14 @@ struct Hilfe {
   static int hoch();
   friend int hilfe_freund(Hilfe);
   int eigen() const;
+  static int zaehler;
+  static int eigener_zaehler;
 };
 template <class T> int vorlage_hilfe(T t) { return Hilfe::hoch() + hilfe_freund(Hilfe{}) + int(t); }
 // The member that formula_core/eigen.cpp defines passes.
 template <class T> int vorlage_hilfe_eigen(T t) { return Hilfe{}.eigen() + int(t); }
+// Variables that only app/oben.cpp defines, a static member and one of the namespace, used the same
+// way; the static member that formula_core/eigen.cpp defines passes.
+extern int app_stand;
+template <class T> int vorlage_stand(T t) { return Hilfe::zaehler + app_stand + int(t); }
+template <class T> int vorlage_eigener_stand(T t) { return Hilfe::eigener_zaehler + int(t); }
