@@ -614,7 +614,9 @@ class Gelinktes:
                 if schluessel[0] == "variable":
                     schichten = je_parameter.get("", {})  # a variable's symbol has no parameters
                 elif parameter is not None:
-                    schichten = je_parameter.get(parameter + (" const" if schluessel[2].endswith(" const") else ""), {})
+                    # A function of C linkage has its plain name for its symbol: its parameters none.
+                    schichten = {**je_parameter.get("", {}), **je_parameter.get(
+                        parameter + (" const" if schluessel[2].endswith(" const") else ""), {})}
                 elif fraglich:
                     continue  # words that are no types: a variable that its parentheses construct
                 else:

@@ -20,3 +20,5 @@ int app_makro() { return 7; }
 // Variables that formula_core/hilfe.h declares.
 int Hilfe::zaehler = 8;
 int app_stand = 9;
+// One of C linkage (formula_core/ueberladen.h).
+extern "C" int app_c(int wert) { return wert; }

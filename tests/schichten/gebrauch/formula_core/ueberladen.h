@@ -14,3 +14,6 @@ struct Wert { int zahl; };
 template <class T> int vorlage_wert(T t) { int app_wert(Wert); return app_wert(Wert{int(t)}); }
 // The same words with a variable in the parentheses construct an int named app_wert: it passes.
 template <class T> int vorlage_wert_variable(T t) { int app_wert(t); return app_wert; }
+// A function of C linkage, whose symbol names no parameters.
+extern "C" int app_c(int);
+template <class T> int vorlage_c(T t) { return app_c(int(t)); }
