@@ -611,16 +611,16 @@ class Gelinktes:
                                              for schluessel, _, _, _, namensraum, _ in eintraege])
             for (schluessel, gezeigt, zeile, _, _, fraglich), parameter in zip(eintraege, gelesen):
                 je_parameter = definiert[schluessel[1]]
-                if schluessel[0] == "variable":
-                    schichten = je_parameter.get("", {})  # a variable's symbol has no parameters
-                elif parameter is not None:
+                if schluessel[0] == "funktion" and parameter is not None:
                     # A function of C linkage has its plain name for its symbol: its parameters none.
                     schichten = {**je_parameter.get("", {}), **je_parameter.get(
                         parameter + (" const" if schluessel[2].endswith(" const") else ""), {})}
                 elif fraglich:
                     continue  # words that are no types: a variable that its parentheses construct
                 else:
-                    # Parameters the compiler cannot read outside their scope: judged by the name.
+                    # A variable (or a function declared through its type's alias, which reads as
+                    # one), and parameters the compiler cannot read outside their scope: judged by
+                    # the name, which no other variable or function of its namespace has.
                     schichten = {s: d for orte in je_parameter.values() for s, d in orte.items()}
                 if not schichten or any(darf(von, s) for s in schichten):
                     continue

@@ -22,3 +22,5 @@ int Hilfe::zaehler = 8;
 int app_stand = 9;
 // One of C linkage (formula_core/ueberladen.h).
 extern "C" int app_c(int wert) { return wert; }
+// One declared through its type's alias (formula_core/ueberladen.h).
+int app_typ() { return 10; }

@@ -17,3 +17,7 @@ template <class T> int vorlage_wert_variable(T t) { int app_wert(t); return app_
 // A function of C linkage, whose symbol names no parameters.
 extern "C" int app_c(int);
 template <class T> int vorlage_c(T t) { return app_c(int(t)); }
+// A function declared through its type's alias reads as a variable, and is judged by its name.
+using Ohne = int();
+Ohne app_typ;
+template <class T> int vorlage_typ(T t) { return app_typ() + int(t); }
