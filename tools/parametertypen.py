@@ -7,9 +7,10 @@ layer defines under the same name is told apart from one that only a layer above
 The compiler is asked with the header's own compile command (its compile on its own,
 numarel_koepfe_allein, or else one of its layer's sources): after the header, a function of the
 declaration's namespace that takes the declaration's parameters is defined, and its symbol read from
-the assembly the compiler writes to its output. Where the compiler cannot read the parameters there
-(a template's parameter, a class's own type, a statement whose words are a variable's arguments and
-no types), the answer is None.
+the assembly the compiler writes to its output; a member's parameters are read in the scope of a
+class derived from its own, so that the class's own types are found. Where the compiler cannot read
+the parameters there (a template's parameter, a class's private type, a class template's member, a
+statement whose words are a variable's arguments and no types), the answer is None.
 """
 
 import os
@@ -72,7 +73,7 @@ class Parametertypen:
         return ergebnis
 
     def lesen(self, kopf, schicht, fragen):
-        """For each (namespace, parameters as written) of `fragen`, the parameters as a demangled
+        """For each (namespace, class or "", parameters as written) of `fragen`, the parameters as a demangled
         symbol spells them, or None where the compiler cannot read them after the header (or the
         question is None: a variable's, which has none)."""
         antworten = [None] * len(fragen)
@@ -93,8 +94,14 @@ class Parametertypen:
     def sonden(self, befehl, kopf, fragen):
         verzeichnis, worte = befehl
         text = f'#include "{os.path.join(self.g.quelle, kopf)}"\n'
-        for k, (namensraum, parameter) in fragen:
-            definition = f"void {SONDE}{k}_ende({parameter}) {{}}"
+        for k, (namensraum, klasse, parameter) in fragen:
+            name = f"{SONDE}{k}_ende"
+            if klasse:
+                # A member's parameters are read in its class's scope: in a class derived from it,
+                # whose member is defined after it.
+                definition = f"struct {name} : {klasse} {{ void f({parameter}); }}; void {name}::f({parameter}) {{}}"
+            else:
+                definition = f"void {name}({parameter}) {{}}"
             text += f"namespace {namensraum} {{ {definition} }}\n" if namensraum else definition + "\n"
         lauf = subprocess.run([*worte, "-w", "-g0", "-O0", "-x", "c++", "-", "-S", "-o", "-"], input=text,
                               cwd=verzeichnis, capture_output=True, text=True)

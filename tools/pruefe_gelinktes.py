@@ -606,7 +606,8 @@ class Gelinktes:
                 text = aufgeloest(typen.befehl(kopf, von), pfad)
             eintraege = [e for e in ueberall_deklariert(pfad, text)
                          if any(not darf(von, s) for orte in definiert.get(e[0][1], {}).values() for s in orte)]
-            gelesen = typen.lesen(kopf, von, [(namensraum, schluessel[2].removesuffix(" const"))
+            gelesen = typen.lesen(kopf, von, [(namensraum, klasse_des_namens(schluessel[1], namensraum),
+                                              schluessel[2].removesuffix(" const"))
                                              if schluessel[0] == "funktion" else None
                                              for schluessel, _, _, _, namensraum, _ in eintraege])
             for (schluessel, gezeigt, zeile, _, _, fraglich), parameter in zip(eintraege, gelesen):
@@ -629,6 +630,13 @@ class Gelinktes:
                 self.g.funde.add((kopf, zeile, f"declares {gezeigt}, which only {self.das_objekt(datei)} defines: "
                                   f"{gebrauch} in a template's body links only where a layer above instantiates "
                                   f"the template; layer {von} may not use {name_der_schicht(oben)}"))
+
+
+def klasse_des_namens(name, namensraum):
+    """The class of a qualified name declared in the namespace `namensraum` ("K" of "a::K::f" in "a"),
+    or "" for a name of the namespace itself."""
+    innen = name[len(namensraum) + 2:] if namensraum else name
+    return innen.rpartition("::")[0]
 
 
 def kopfdateien(quelle):

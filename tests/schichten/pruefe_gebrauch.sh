@@ -27,7 +27,8 @@
 # linkage, whose symbol names no parameters, and one declared through its type's alias; a
 # declaration in a body whose parentheses hold a type (with a variable in them it constructs one
 # and passes); a class's member and friend that only app/ defines (a member that formula_core/
-# defines passes), a static member and a variable that only app/ defines (a static member of its
+# defines passes), an overloaded member taking its class's own type (its overload that
+# formula_core/ defines passes), a static member and a variable that only app/ defines (a static member of its
 # own layer passes), and one that a macro of ours declares (the macro declaring its own layer's
 # function passes). A plain include upward is named once, by the
 # include check. That library of formula_core/ is still of formula_core/ with a source
@@ -93,6 +94,7 @@ formula_core/hilfe.h:6: declares Hilfe::hoch(), which only the object of app/obe
 formula_core/hilfe.h:7: declares hilfe_freund(Hilfe), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/hilfe.h:9: declares Hilfe::zaehler, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/hilfe.h:17: declares app_stand, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:24: declares Zeilenhilfe::mit_zeile(Zeile), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/ueberladen.h:7: declares ueberladen(Ganz), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/ueberladen.h:14: declares app_wert(Wert), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app

@@ -24,3 +24,5 @@ int app_stand = 9;
 extern "C" int app_c(int wert) { return wert; }
 // One declared through its type's alias (formula_core/ueberladen.h).
 int app_typ() { return 10; }
+// The member that takes its class's own type (formula_core/hilfe.h).
+int Zeilenhilfe::mit_zeile(Zeile zeile) { return zeile; }

@@ -17,3 +17,12 @@ template <class T> int vorlage_hilfe_eigen(T t) { return Hilfe{}.eigen() + int(t
 extern int app_stand;
 template <class T> int vorlage_stand(T t) { return Hilfe::zaehler + app_stand + int(t); }
 template <class T> int vorlage_eigener_stand(T t) { return Hilfe::eigener_zaehler + int(t); }
+// Overloaded members, one taking the class's own type, which is read in the class's scope: only
+// app/oben.cpp defines that one, formula_core/eigen.cpp the other, which passes.
+struct Zeilenhilfe {
+  using Zeile = int;
+  static int mit_zeile(Zeile);
+  static int mit_zeile(double);
+};
+template <class T> int vorlage_zeile(T t) { return Zeilenhilfe::mit_zeile(Zeilenhilfe::Zeile(t)); }
+template <class T> int vorlage_zeile_eigen(T t) { return Zeilenhilfe::mit_zeile(double(t)); }
