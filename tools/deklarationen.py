@@ -5,9 +5,10 @@ A copy of a header declares what the header declares, however its lines were cha
 declarations (comments added, lines added, blanks moved), so the layer check takes a file that
 declares what a header of the tree declares as a copy of it (tools/pruefe_schichten.py).
 
-The functions that a header declares inside a function's body (im_rumpf_deklariert) are read
-apart: the layer check refuses a lower layer's header that declares, anywhere, a function that only
-a layer above defines (tools/pruefe_gelinktes.py), where the copy check needs only its outline.
+The functions and variables that a header declares anywhere (ueberall_deklariert: inside a
+function's body, as a class's member or friend too) are read apart: the layer check refuses a lower
+layer's header that declares one that only a layer above defines (tools/pruefe_gelinktes.py), where
+the copy check needs only its outline.
 
 Not a parser: what the layer check needs of a header's outline. Class and function bodies are
 stepped over, so a member counts as a part of its class; a class declared and not defined (a
@@ -267,8 +268,13 @@ def deklarationen(pfad):
     """What the file at `pfad` declares at namespace scope, in the order it stands, each as (key,
     shown name, line): a key names the same thing in every file. A file with a zero byte (an object,
     an archive) declares nothing."""
+    return deklarationen_im_text(text_der_datei(pfad))
+
+
+def deklarationen_im_text(text):
+    """What a header's text declares at namespace scope, as deklarationen gives it."""
     funde, bereiche, aussage, k = [], [], [], 0
-    liste = woerter(text_der_datei(pfad))
+    liste = woerter(text)
     erledigt = False  # the declaration's name is found; what follows up to its ';' declares no more
     while k < len(liste):
         wort, anweisung, zeile = liste[k]
@@ -339,21 +345,24 @@ ANWEISUNGSWOERTER = frozenset("""
     using typedef static_assert break continue try catch""".split())
 TYPWOERTER = frozenset("void bool char char8_t char16_t char32_t wchar_t short int long signed unsigned "
                        "float double auto const volatile".split())
+# What ends a class's section label (`public:`, Qt's `signals:` and `public slots:`).
+MARKENWOERTER = frozenset("public private protected signals slots Q_SIGNALS Q_SLOTS".split())
 
 
-def klar_ein_typ(worte):
-    """Whether a parameter's words read as a type and nothing else: a type's word in them, a pointer or
-    reference, or a type followed by the parameter's name. A lone name or a literal may be an
-    argument that constructs a variable (`std::string s(n, 'x')`)."""
-    if any(w in TYPWOERTER for w in worte) or worte[-1] in ("*", "&", "&&"):
+def klar_ein_typ(worte, typparameter=frozenset()):
+    """Whether a parameter's words read as a type and nothing else: a type's word or a template's type
+    parameter in them, a pointer or reference, or a type followed by the parameter's name. A lone name
+    or a literal may be an argument that constructs a variable (`std::string s(n, 'x')`)."""
+    if any(w in TYPWOERTER or w in typparameter for w in worte) or worte[-1] in ("*", "&", "&&"):
         return True
     return len(worte) > 1 and NAME.match(worte[-1]) and (NAME.match(worte[-2]) or worte[-2] == ">")
 
 
-def im_rumpf(aussage):
+def im_rumpf(aussage, typparameter=frozenset()):
     """The function that one statement of a function's body declares (`int f();`, `extern T g(int)`),
-    as deklarationen gives one without its namespaces, or None where the statement may be anything
-    else: a call, an expression, a variable that its parentheses construct."""
+    as deklarationen gives one without its namespaces, with whether the statement may as well
+    construct a variable (`T f(x);` declares a function only where `x` is a type); or None where the
+    statement is anything else: a call, an expression."""
     if aussage and aussage[0][0] == "extern":
         aussage = aussage[1:]
     worte = [w for w, _, _ in aussage]
@@ -370,41 +379,108 @@ def im_rumpf(aussage):
     if any(not (NAME.match(w) or w in ("::", "<", ">", ",", "*", "&", "&&") or w[0].isdigit()) for w in typ) or \
             (NAME.match(typ[-1]) and typ[-1] in SCHLUESSELWOERTER and typ[-1] not in TYPWOERTER):
         return None
-    if not all(klar_ein_typ(p) for p in parameter(worte[auf + 1:-1])):
-        return None
-    return funktion(aussage, auf - 1, auf)
+    fraglich = not all(klar_ein_typ(p, typparameter) for p in parameter(worte[auf + 1:-1]))
+    return funktion(aussage, auf - 1, auf), fraglich
 
 
-@functools.lru_cache(maxsize=None)
-def im_rumpf_deklariert(pfad):
-    """The functions that the file at `pfad` declares inside a function's body (`int f();` in a
-    template's body, which deklarationen steps over), each as (key, shown name, line) within the
-    namespaces around the function, of which such a declaration declares a member."""
-    funde, stapel, aussage = [], [], []
-    for wort, anweisung, zeile in woerter(text_der_datei(pfad)):
+def typparameter_der_koepfe(aussage):
+    """The names of the type parameters that the template heads before a declaration give
+    (`template <class T, typename U>`)."""
+    namen = set()
+    for k, (wort, _, _) in enumerate(aussage):
+        if wort in ("class", "typename") and k + 1 < len(aussage) and NAME.match(aussage[k + 1][0]) \
+                and aussage[k + 1][0] not in SCHLUESSELWOERTER and k and aussage[k - 1][0] in ("<", ","):
+            namen.add(aussage[k + 1][0])
+    return frozenset(namen)
+
+
+def ohne_marken(aussage):
+    """A class member's tokens without the section labels before it (`public:`, `signals:`)."""
+    for k in range(len(aussage) - 1, 0, -1):
+        if aussage[k][0] == ":" and aussage[k - 1][0] in MARKENWOERTER:
+            return aussage[k + 1:]
+    return aussage
+
+
+def aussagen_in_bloecken(text):
+    """Each statement that a header's text holds in a function's body or a class's body, as (the
+    block's kind "rumpf" or "klasse", its tokens, the namespaces around it, the classes around it,
+    the type parameters of the templates around it)."""
+    stapel, aussage = [], []
+    for wort, _, zeile in woerter(text):
         if wort == "#":
             continue
-        rumpf = bool(stapel) and stapel[-1][0] == "rumpf"
+        art = stapel[-1][0] if stapel else None
         if wort == "{":
-            worte = [w for w, _, _ in ohne_zusaetze(aussage)]
-            if rumpf:
-                stapel.append(("rumpf", None))
+            eigen = ohne_marken(aussage) if art == "klasse" else aussage
+            worte = [w for w, _, _ in ohne_zusaetze(eigen)]
+            typen = typparameter_der_koepfe(eigen)
+            if art == "rumpf":
+                stapel.append(("rumpf", None, typen))
             elif "namespace" in worte[:2] and "=" not in worte:
-                stapel.append(("namespace", "::".join(w for w in worte if w not in ("namespace", "inline", "::"))))
+                stapel.append(("namespace", "::".join(w for w in worte if w not in ("namespace", "inline", "::")),
+                               typen))
             elif "(" in worte and "=" not in worte and not any(w in KLASSENWOERTER for w in worte[:3]):
-                stapel.append(("rumpf", None))
+                stapel.append(("rumpf", None, typen))
             else:
-                stapel.append(("anderes", None))
+                klasse = deklaration(eigen, True) if any(w in KLASSENWOERTER for w in worte[:3]) else None
+                stapel.append(("klasse", klasse[0][1], typen) if klasse and klasse[0][0] == "klasse"
+                              else ("anderes", None, typen))
             aussage = []
         elif wort == "}":
             if stapel:
                 stapel.pop()
             aussage = []
         elif wort == ";":
-            gefunden = im_rumpf(aussage) if rumpf else None
-            if gefunden:
-                funde.append(mit_bereich(gefunden, [b for art, b in stapel if art == "namespace"]))
+            if art in ("rumpf", "klasse") and aussage:
+                yield (art, aussage, [n for a, n, _ in stapel if a == "namespace"],
+                       [n for a, n, _ in stapel if a == "klasse"], frozenset().union(*(t for _, _, t in stapel)))
             aussage = []
         else:
             aussage.append((wort, None, zeile))
+
+
+@functools.lru_cache(maxsize=None)
+def im_rumpf_deklariert(pfad):
+    """The functions that the file at `pfad` declares inside a function's body (`int f();` in a
+    template's body, which deklarationen steps over), each as (key, shown name, line) within the
+    namespaces around the function, of which such a declaration declares a member; a statement that
+    may as well construct a variable (`T f(x);`) is left to ueberall_deklariert."""
+    return tuple(eintrag[:3] for eintrag in ueberall_deklariert(pfad) if eintrag[3] == "rumpf" and not eintrag[5])
+
+
+def als_eintrag(gefunden, namensraeume, klassen, wo, fraglich):
+    """A declaration as ueberall_deklariert gives it."""
+    (art, name, *typen), gezeigt, zeile = gefunden
+    vorn = "::".join(b for b in namensraeume + klassen if b)
+    if vorn:
+        name, gezeigt = f"{vorn}::{name}", f"{vorn}::{gezeigt}"
+    return (art, name, *typen), gezeigt, zeile, wo, "::".join(b for b in namensraeume if b), fraglich
+
+
+@functools.lru_cache(maxsize=None)
+def ueberall_deklariert(pfad, text=None):
+    """Every function and variable that the file at `pfad` declares, wherever a call or a use may
+    find it: at namespace scope, inside a function's body (functions), as a class's member (its
+    functions and static variables) or a friend of a class. Each as (key, shown name, line, where:
+    "namensraum", "rumpf" or "klasse", the namespaces it is declared in, whether the statement may as
+    well construct a variable), the key as deklarationen gives it. Read from `text` where given (the
+    header as the preprocessor wrote it out), else from the file."""
+    text = text_der_datei(pfad) if text is None else text
+    funde = []
+    for (art, name, *rest), gezeigt, zeile in deklarationen_im_text(text):
+        if art in ("funktion", "variable"):
+            funde.append(((art, name, *rest), gezeigt, zeile, "namensraum", name.rpartition("::")[0], False))
+    for art, aussage, namensraeume, klassen, typen in aussagen_in_bloecken(text):
+        if art == "rumpf":
+            gefunden = im_rumpf(aussage, typen)
+            if gefunden:
+                funde.append(als_eintrag(gefunden[0], namensraeume, [], "rumpf", gefunden[1]))
+            continue
+        eigen = ohne_zusaetze(ohne_marken(aussage))
+        freund = bool(eigen) and eigen[0][0] == "friend"
+        gefunden = deklaration(eigen[1:] if freund else eigen, False)
+        statisch = any(w == "static" for w, _, _ in eigen)
+        if gefunden and (gefunden[0][0] == "funktion" or gefunden[0][0] == "variable" and statisch):
+            funde.append(als_eintrag(gefunden, namensraeume, [] if freund else klassen, "klasse", False))
     return tuple(funde)

@@ -23,9 +23,11 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
 - no object of a layer defines weakly a name that an object of a layer it may not use defines for
   good, and no link of a layer sets by --defsym a name that such an object defines: the lone link
   finds the call upward defined, and in the program it reaches the layer above;
-- no header of a layer declares a function that only an object of a layer it may not use defines: a
-  template's body that calls it is compiled only where a layer above uses the template, so no lone
-  link of the header's layer sees the call;
+- no header of a layer declares a function or variable that only an object of a layer it may not
+  use defines (a function by its name and its parameters' types as the compiler reads them,
+  tools/parametertypen.py; in a body, in a class or as a friend too): a template's body that calls
+  it is compiled only where a layer above uses the template, so no lone link of the header's layer
+  sees the call;
   all four by the objects' own symbol tables (nm).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
@@ -42,7 +44,9 @@ import subprocess
 import linkkarte
 from pruefe_gebrauch import ausgeschrieben, eingaben, ninja, ort, unter
 from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
-from deklarationen import deklarationen, im_rumpf_deklariert
+from deklarationen import deklarationen, ueberall_deklariert, text_der_datei, woerter
+from makros_aufgeloest import aufgeloest, makros_des_baums
+from parametertypen import Parametertypen, parameterliste
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
 # Linker options whose value is no input file.
@@ -242,7 +246,7 @@ class Gelinktes:
             self.g.funde.add((datei, zeile, f"the link of {namen[0]} {text}{weitere}"))
         self.pruefe_laden()
         self.pruefe_schwache_definitionen()
-        self.pruefe_deklarierte_funktionen()
+        self.pruefe_deklariertes()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -575,29 +579,64 @@ class Gelinktes:
                                   f"{self.das_objekt(oben)} defines: the link of the program takes that one in its "
                                   f"place; layer {schicht} may not use {name_der_schicht(objekte[oben][3])}{aufrufer}"))
 
-    def pruefe_deklarierte_funktionen(self):
-        """No header of a layer declares a function that only objects of layers it may not use define,
-        at namespace scope or in a function's body (by the function's name, its parameters left out:
-        an overload that the layer itself defines lets the name pass). Its call in an inline function fails the lone link, but one in a
-        template's body is compiled only where a layer above instantiates the template."""
+    def pruefe_deklariertes(self):
+        """No header of a layer declares a function or a variable that only objects of layers it may
+        not use define, at namespace scope, in a function's body or as a class's member or friend, a
+        function by its name and its parameters' types as the compiler reads them (an overload that
+        the layer itself defines under the same name is another function). Its call in an inline
+        function fails the lone link, but one in a template's body is compiled only where a layer
+        above instantiates the template."""
         objekte = self.schichtobjekte()
         feste = sorted({name for name, orte in self.symbole()[1].items() if any(art in FEST for _, art in orte)})
         lauf = subprocess.run(["c++filt"], input="\n".join(feste), capture_output=True, text=True) if feste else None
-        schichten_des_namens = {}
+        definiert = {}  # a name: its parameters (none for a variable): each layer that defines it, by one object
         for name, gezeigt in zip(feste, lauf.stdout.splitlines() if lauf else []):
             for datei, art in self.symbole()[1][name]:
                 if art in FEST:
-                    schichten_des_namens.setdefault(funktionsname(gezeigt), {}).setdefault(objekte[datei][3], datei)
-        for kopf, von in kopfdateien(self.g.quelle):
+                    definiert.setdefault(funktionsname(gezeigt), {}).setdefault(parameterliste(gezeigt), {}) \
+                        .setdefault(objekte[datei][3], datei)
+        typen = Parametertypen(self.g)
+        koepfe = list(kopfdateien(self.g.quelle))
+        makros = makros_des_baums([os.path.join(self.g.quelle, kopf) for kopf, _ in koepfe], deklarationen)
+        for kopf, von in koepfe:
             pfad = os.path.join(self.g.quelle, kopf)
-            for (art, name, *_), gezeigt, zeile in deklarationen(pfad) + im_rumpf_deklariert(pfad):
-                schichten = schichten_des_namens.get(name, {}) if art == "funktion" else {}
+            # A header that uses a macro of ours is read as the preprocessor writes it out.
+            text = None
+            if any(wort in makros for wort, _, _ in woerter(text_der_datei(pfad))) and typen.befehl(kopf, von):
+                text = aufgeloest(typen.befehl(kopf, von), pfad)
+            eintraege = [e for e in ueberall_deklariert(pfad, text)
+                         if any(not darf(von, s) for orte in definiert.get(e[0][1], {}).values() for s in orte)]
+            gelesen = typen.lesen(kopf, von, [(namensraum, klasse_des_namens(schluessel[1], namensraum),
+                                              schluessel[2].removesuffix(" const"))
+                                             if schluessel[0] == "funktion" else None
+                                             for schluessel, _, _, _, namensraum, _ in eintraege])
+            for (schluessel, gezeigt, zeile, _, _, fraglich), parameter in zip(eintraege, gelesen):
+                je_parameter = definiert[schluessel[1]]
+                if schluessel[0] == "funktion" and parameter is not None:
+                    # A function of C linkage has its plain name for its symbol: its parameters none.
+                    schichten = {**je_parameter.get("", {}), **je_parameter.get(
+                        parameter + (" const" if schluessel[2].endswith(" const") else ""), {})}
+                elif fraglich:
+                    continue  # words that are no types: a variable that its parentheses construct
+                else:
+                    # A variable (or a function declared through its type's alias, which reads as
+                    # one), and parameters the compiler cannot read outside their scope: judged by
+                    # the name, which no other variable or function of its namespace has.
+                    schichten = {s: d for orte in je_parameter.values() for s, d in orte.items()}
                 if not schichten or any(darf(von, s) for s in schichten):
                     continue
                 oben, datei = min(schichten.items())
+                gebrauch = "a call to it" if schluessel[0] == "funktion" else "a use of it"
                 self.g.funde.add((kopf, zeile, f"declares {gezeigt}, which only {self.das_objekt(datei)} defines: "
-                                  f"a call to it in a template's body links only where a layer above instantiates "
+                                  f"{gebrauch} in a template's body links only where a layer above instantiates "
                                   f"the template; layer {von} may not use {name_der_schicht(oben)}"))
+
+
+def klasse_des_namens(name, namensraum):
+    """The class of a qualified name declared in the namespace `namensraum` ("K" of "a::K::f" in "a"),
+    or "" for a name of the namespace itself."""
+    innen = name[len(namensraum) + 2:] if namensraum else name
+    return innen.rpartition("::")[0]
 
 
 def kopfdateien(quelle):

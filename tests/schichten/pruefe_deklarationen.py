@@ -2,7 +2,8 @@
 """What the layer check reads a header to declare (tools/deklarationen.py): each header's names as
 the check shows them, and copies edited around their declarations keyed as the original, while a
 header that declares something else is not; and the functions that a function's body declares,
-while its calls, expressions and variables declare none.
+while its calls, expressions and variables declare none; and the functions a header declares
+anywhere, and variables, a class's members and friends too.
 ./pruefe_deklarationen.py"""
 
 import os
@@ -10,7 +11,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from deklarationen import deklarationen, im_rumpf_deklariert  # noqa: E402
+from deklarationen import deklarationen, ueberall_deklariert, im_rumpf_deklariert  # noqa: E402
 
 # (what, header text, the names it declares as shown, in order)
 NAMEN = [
@@ -48,6 +49,22 @@ IM_RUMPF = [
     ("a variable that its parentheses construct is no function",
      "inline std::string s(int n) { std::string wort(n, 'x'); Zeile z(n); return wort; }\n",
      []),
+]
+
+# (what, header text, the functions and variables it declares anywhere as shown, each with whether
+# its statement may as well construct a variable)
+UEBERALL = [
+    ("a class's members after its section labels and Qt's macro, and a friend of its namespace; a "
+     "member's body, a data member that is not static and a class only named declare none",
+     "namespace a {\nstruct K {\n  Q_OBJECT\npublic:\n  explicit K(int);\n  static int hoch(const Zeile& z);\n"
+     "  int m() const;\n public slots:\n  void tu();\nprivate:\n  friend int frei(K k);\n  friend class L;\n"
+     "  int inl() { return 1; }\n  int feld;\n  static int zaehler;\n};\nextern int stand;\n}\n",
+     [("a::stand", False), ("a::K::K(int)", False), ("a::K::hoch(const Zeile&)", False), ("a::K::m() const", False),
+      ("a::K::tu()", False), ("a::frei(K)", False), ("a::K::zaehler", False)]),
+    ("in a template's body, a name in the parentheses may be a variable, its type parameter is a type",
+     "template <class T, typename U> int g(T t) {\n  int innen(T);\n  Zahl wert(t);\n  Zahl f(const U&);\n"
+     "  return 0;\n}\n",
+     [("g(T)", False), ("innen(T)", False), ("wert(t)", True), ("f(const U&)", False)]),
 ]
 
 ORIGINAL = """#pragma once
@@ -91,6 +108,10 @@ def main():
         gefunden = [gezeigt for _, gezeigt, _ in lies(text, im_rumpf_deklariert)]
         if gefunden != erwartet:
             fehler.append(f"{was}: read {gefunden} in the bodies, expected {erwartet}")
+    for was, text, erwartet in UEBERALL:
+        gefunden = [(gezeigt, fraglich) for _, gezeigt, _, _, _, fraglich in lies(text, ueberall_deklariert)]
+        if gefunden != erwartet:
+            fehler.append(f"{was}: read {gefunden} anywhere, expected {erwartet}")
     original = {schluessel for schluessel, _, _ in lies(ORIGINAL)}
     for was, text, gleich in KOPIEN:
         kopie = {schluessel for schluessel, _, _ in lies(text)}

@@ -22,8 +22,16 @@
 # formula_core/ and into a lone link of one; a function of app/ that formula_core/ defines weakly or
 # its link by --defsym; and a header of formula_core/ that declares a function only app/ defines
 # (one with an ABI tag too, one in the template's body), which a template's body calls (one of its
-# own layer's passes). A plain include upward is named
-# once, by the include check. That library of formula_core/ is still of formula_core/ with a source
+# own layer's passes); an overload of a name that formula_core/ defines with other parameters'
+# types, spelled through an alias (its own overload, through another alias, passes), one of C
+# linkage, whose symbol names no parameters, and one declared through its type's alias; a
+# declaration in a body whose parentheses hold a type (with a variable in them it constructs one
+# and passes); a class's member and friend that only app/ defines (a member that formula_core/
+# defines passes), an overloaded member taking its class's own type (its overload that
+# formula_core/ defines passes), a static member and a variable that only app/ defines (a static member of its
+# own layer passes), and one that a macro of ours declares (the macro declaring its own layer's
+# function passes). A plain include upward is named once, by the
+# include check. That library of formula_core/ is still of formula_core/ with a source
 # of app/kern/ in it, so the formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
 set -uo pipefail
@@ -82,10 +90,20 @@ app/CMakeLists.txt:1: beispiel_formel of layer formula_core takes app/kern/ander
 formula_core/anfuehrung.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/aufwaerts.cpp:2: includes app/fenster.h: layer formula_core may not use layer app
 formula_core/hart.cpp:2: includes app/fenster.h (written "fenster_kopie.h") (as verlinkt/fenster_kopie.h of the build folder, a hard link to it): layer formula_core may not use layer app
+formula_core/hilfe.h:6: declares Hilfe::hoch(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:7: declares hilfe_freund(Hilfe), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:9: declares Hilfe::zaehler, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:17: declares app_stand, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:24: declares Zeilenhilfe::mit_zeile(Zeile), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
+formula_core/ueberladen.h:7: declares ueberladen(Ganz), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:14: declares app_wert(Wert), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:18: declares app_c(int), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:22: declares app_typ, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/vorlage.h:6: declares app_zahl(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/vorlage.h:8: declares app_text(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
-formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
+formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage_makro.h:5: declares app_makro(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
 
 erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
 echo "the layer check names each evasion of the sample tree at the CMake line that put it in"
