@@ -222,6 +222,8 @@ QString geschaltet(const std::map<Art, bool>& an) {
 }
 
 constexpr unsigned benutzer = benutzer_ohne_eintrag;
+// Another pupil of the class folder, with no password entry either, who only makes names there.
+constexpr uid_t dritter_benutzer = 4343;
 constexpr int hoechstens_eintraege = 14;  // below the history's 20, so that none drops out
 constexpr milliseconds antwort_binnen{30000};
 constexpr milliseconds ende_binnen{75000};   // beyond the end's wait for the lock
@@ -354,6 +356,9 @@ class Lauf {
                                "notizen_aus_anderem_fenster.txt",
                                ".nmrl_log_beiseite_genommen.log",
                                ".nmrl_beiseite_genommen.ini"};
+        // A third pupil of the class, or the classmate whose windows run beside: then its own windows
+        // find those names their own. Taken from the seed, not drawn, so that every seed replays its run.
+        const uid_t pflanzer = saat_ % 2 == 0 ? gewoehnlicher_benutzer : dritter_benutzer;
         QStringList gepflanzt;
         for (const char* name : namen) {
             if (zahl(0, 2) != 0)
@@ -363,10 +368,10 @@ class Lauf {
             if (fd < 0)
                 continue;
             ::close(fd);
-            ::chown(pfad.constData(), gewoehnlicher_benutzer, gewoehnliche_gruppe);
+            ::chown(pfad.constData(), pflanzer, pflanzer);
             gepflanzt << name;
         }
-        ablauf_ << "geteilter Ordner, gepflanzt: " + gepflanzt.join(' ');
+        ablauf_ << QString("geteilter Ordner, gepflanzt von %1: ").arg(pflanzer) + gepflanzt.join(' ');
     }
 
     // A new window of `uid`; where a clock runs wrong, on a machine whose clock does so at times.
