@@ -23,6 +23,14 @@ void fuege_zeile_ein(QLineEdit& feld, QClipboard::Mode quelle) {
         feld.insert(zeile);
 }
 
+// Whether the key is one that types a character of its own, with neither Ctrl, Alt nor Meta: no such
+// key pastes (Paste is Ctrl+V and Shift+Insert, and keys that type nothing), and asking the key
+// bindings costs every key typed into a box a walk through the platform's whole table.
+bool tippt_ein_zeichen(const QKeyEvent& taste) {
+    return taste.key() >= Qt::Key_Space && taste.key() <= Qt::Key_AsciiTilde &&
+           !(taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 // Qt's own menu, with its "Paste" taking the first line.
 void zeige_menue(QLineEdit& feld, const QContextMenuEvent& ereignis) {
     QMenu* menue = feld.createStandardContextMenu();
@@ -77,7 +85,8 @@ bool fuege_ein(QLineEdit& feld, QEvent* ereignis) {
         return false;
     switch (ereignis->type()) {
         case QEvent::KeyPress:
-            if (!static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Paste))
+            if (const auto* taste = static_cast<QKeyEvent*>(ereignis);
+                tippt_ein_zeichen(*taste) || !taste->matches(QKeySequence::Paste))
                 return false;
             fuege_zeile_ein(feld, QClipboard::Clipboard);
             return true;

@@ -175,8 +175,10 @@ bool WTextBox::qt_ereignis(QObject* objekt, QEvent* ereignis) {
         return false;
     if (ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
-        // Ctrl may come up before the letter: its release is judged by this press.
-        if (taste->matches(QKeySequence::SelectAll))
+        // Ctrl may come up before the letter: its release is judged by this press. Select All is
+        // bound to Ctrl+A alone, and asking the key bindings costs every typed key a walk through
+        // the platform's whole table: a key without Ctrl is none.
+        if ((taste->modifiers() & Qt::ControlModifier) && taste->matches(QKeySequence::SelectAll))
             alles_waehlende_taste_ = taste->key();
         WKeyEventData unten;
         unten.key = WVirtualKeyFromQt(taste->key());
