@@ -149,6 +149,7 @@ enum class Art {
     uhr_vor,
     uhr_nach,
     gepflanzte_namen,
+    dritter_pflanzer,
     zweiter_benutzer,
 };
 struct Familie {
@@ -180,6 +181,7 @@ const Familie familien[] = {
     {Art::uhr_vor, "uhr_vor", true, "a machine's clock an hour ahead"},
     {Art::uhr_nach, "uhr_nach", true, "a machine's clock an hour behind"},
     {Art::gepflanzte_namen, "gepflanzte_namen", true, "another user's names at the lock's and the kept parts' names"},
+    {Art::dritter_pflanzer, "dritter_pflanzer", true, "by the seed, a third pupil plants the names, not the classmate"},
     {Art::zweiter_benutzer, "zweiter_benutzer", true, "a classmate's windows in the same class folder"},
 };
 // clang-format on
@@ -357,8 +359,10 @@ class Lauf {
                                ".nmrl_log_beiseite_genommen.log",
                                ".nmrl_beiseite_genommen.ini"};
         // A third pupil of the class, or the classmate whose windows run beside: then its own windows
-        // find those names their own. Taken from the seed, not drawn, so that every seed replays its run.
-        const uid_t pflanzer = saat_ % 2 == 0 ? gewoehnlicher_benutzer : dritter_benutzer;
+        // find those names their own. Taken from the seed, not drawn, so that every seed replays its run;
+        // seeds kept before the third pupil came run without, as they were found.
+        const uid_t pflanzer =
+            an(Art::dritter_pflanzer) && saat_ % 2 == 1 ? dritter_benutzer : gewoehnlicher_benutzer;
         QStringList gepflanzt;
         for (const char* name : namen) {
             if (zahl(0, 2) != 0)
@@ -628,6 +632,7 @@ class Lauf {
             }
             case Art::zwei_fenster_aendern:
             case Art::gepflanzte_namen:
+            case Art::dritter_pflanzer:
                 break;
         }
     }
