@@ -100,8 +100,9 @@ BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
             if (!beiseite.zurueck.isEmpty())
                 beiseite.andere.push_back(beiseite.zurueck);
             bester = rang;
-            beiseite = {name, st, std::move(gelesen.bytes), std::move(beiseite.andere),
-                        gesehen.value(kopie.key())};
+            beiseite = {
+                name, st, std::move(gelesen.bytes), std::move(beiseite.andere), gesehen.value(kopie.key()),
+                {}};
         } else {
             beiseite.andere.push_back(name);
         }
@@ -114,7 +115,9 @@ Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, 
                                                               : std::nullopt),
       gespeichert_(abdruck(im_feld)),
       leer_(stand_ ? QByteArray() : gespeichert_),
-      zurueck_(std::move(zurueck)) {}
+      zurueck_(std::move(zurueck)),
+      aufgenommen_(zurueck_.zurueck.isEmpty() || zurueck_.im_feld.isEmpty() ? QByteArray()
+                                                                            : abdruck(zurueck_.im_feld)) {}
 
 Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
     Antwort antwort;
@@ -140,7 +143,14 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
     }
     const bool gelesen = jetzt.zustand == GeleseneDatei::Stand::gelesen;
     const bool schon_da = gelesen && jetzt.bytes == inhalt;
-    if (gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
+    // Notes that only came back into the box, the user having typed nothing since, give way to notes
+    // another window saved after this one looked: those are newer. The copy they came from stays at
+    // its name, or went with the save of a window that took it in as well; kept again it would stand
+    // twice.
+    const bool von_anderem = gelesen && !schon_da && stand_ != abdruck(jetzt.bytes);
+    if (von_anderem && !selbst_gespeichert_ && !aufgenommen_.isEmpty() && abdruck(inhalt) == aufgenommen_)
+        return {true};
+    if (von_anderem) {
         if (const Speicherergebnis kopie = lege_notizen_beiseite(datei, jetzt.bytes, beiseite);
             !kopie.gespeichert)
             return kopie;

@@ -239,6 +239,63 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
     }
 }
 
+// Windows A and B both took in the same kept notes (the file missing); then another window saves its
+// own: A, which took them in too and typed, or C, which never took them in. B, whose user typed nothing,
+// puts nothing over those newer notes: where the copy it took in still stands, it stays, named at the
+// next start, as every kept file is; nothing stands twice. B's user typing after the take-in, or no one
+// saving first, B saves.
+TEST(NotizenSichern, NotesThatOnlyCameBackGiveWayToNotesAnotherWindowSavedSince) {
+    enum class Zuvor { a_getippt, c_ohne_aufnahme, keiner };
+    struct Fall {
+        const char* wie;
+        Zuvor zuvor;
+        bool b_tippt;
+        const char* datei;                // notizen.txt after B's save
+        std::vector<const char*> kopien;  // what the kept files hold after it
+    };
+    const Fall faelle[] = {
+        {"A took them in and typed", Zuvor::a_getippt, false, "{\\rtf1 N1 N2}", {}},
+        {"C saved without them", Zuvor::c_ohne_aufnahme, false, "{\\rtf1 C}", {"{\\rtf1 N1}"}},
+        {"no other save", Zuvor::keiner, false, "{\\rtf1 N1}", {}},
+        {"B typed after the take-in", Zuvor::a_getippt, true, "{\\rtf1 N1 N3}", {"{\\rtf1 N1 N2}"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        const QString datei = ordner.filePath("notizen.txt");
+        const QString kopie = ordner.filePath("notizen_aus_anderem_fenster.txt");
+        QString name;
+        ASSERT_TRUE(lege_notizen_beiseite(datei, "{\\rtf1 N1}", name).gespeichert);
+        // What a box that took them in shows: here their bytes.
+        const auto aufgenommen = [&] {
+            BeiseiteNotizen zurueck = beiseite_gelegte_notizen(datei);
+            EXPECT_EQ(zurueck.zurueck, kopie);
+            zurueck.im_feld = zurueck.inhalt;
+            return zurueck;
+        };
+        Notizdatei a({}, "", aufgenommen()), b({}, "", aufgenommen()), c_fenster({}, "");
+        if (c.zuvor == Zuvor::a_getippt) {
+            ASSERT_TRUE(a.wende_an(datei, {{"{\\rtf1 N1 N2}", true}}).ergebnis.gespeichert);
+        } else if (c.zuvor == Zuvor::c_ohne_aufnahme) {
+            ASSERT_TRUE(c_fenster.wende_an(datei, {{"{\\rtf1 C}", true}}).ergebnis.gespeichert);
+        }
+        const QByteArray b_box = c.b_tippt ? "{\\rtf1 N1 N3}" : "{\\rtf1 N1}";
+        // Changed as the window says of notes that came back.
+        EXPECT_TRUE(b.wende_an(datei, {{b_box, true}}).ergebnis.gespeichert);
+        EXPECT_EQ(inhalt(datei).toStdString(), c.datei);
+        QStringList kopien;
+        for (const QString& k : QDir(ordner.path()).entryList({"notizen_aus_anderem_fenster*"}, QDir::Files))
+            kopien.push_back(QString::fromLatin1(inhalt(ordner.filePath(k))));
+        QStringList erwartet;
+        for (const char* k : c.kopien) erwartet.push_back(k);
+        EXPECT_EQ(kopien.join('|').toStdString(), erwartet.join('|').toStdString());
+        const BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+        EXPECT_EQ(start.zurueck, "");
+        EXPECT_EQ(start.andere.size(), kopien.size());
+    }
+}
+
 // Windows A and B load the same notes; B saves its own, then A's end keeps A's beside (the lock held
 // elsewhere): the next start keeps both, B's in the box, and names A's. Where the file still holds
 // what A saw, A's come back, whatever the clocks made of the files' times; of two such, the later kept.
