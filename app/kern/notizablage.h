@@ -52,6 +52,10 @@ class Notizdatei {
   private:
     // Another's notes found in the file are kept beside first, named in `beiseite`.
     Speicherergebnis sichere(const QString& datei, const QByteArray& inhalt, QString& beiseite);
+    // `inhalt` is just what came back into the box: its user typed nothing since, nor did it save.
+    bool nur_aufgenommen(const QByteArray& inhalt) const;
+    // The copy that came back still stands at its name, as it was.
+    bool kopie_steht() const;
 
     // The digest of the file's bytes, none where it was missing: after a good save its bytes; after
     // another's notes were kept, theirs, which may then be replaced.
