@@ -50,7 +50,9 @@ void Form1_Numarel::lade_notizen() {
     const QByteArray aus_der_datei = rtb_notizen->GetContent(false);
     const bool zurueck =
         ersetzbar && !beiseite.zurueck.isEmpty() && rtb_notizen->lade_inhalt(beiseite.inhalt, false);
-    if (!zurueck && !beiseite.zurueck.isEmpty())
+    if (zurueck)
+        beiseite.im_feld = rtb_notizen->GetContent(false);
+    else if (!beiseite.zurueck.isEmpty())
         beiseite.andere.push_back(std::exchange(beiseite.zurueck, {}));
     notizen_daneben = beiseite.andere;
     if (!ersetzbar) {

@@ -100,8 +100,9 @@ BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
             if (!beiseite.zurueck.isEmpty())
                 beiseite.andere.push_back(beiseite.zurueck);
             bester = rang;
-            beiseite = {name, st, std::move(gelesen.bytes), std::move(beiseite.andere),
-                        gesehen.value(kopie.key())};
+            beiseite = {
+                name, st, std::move(gelesen.bytes), std::move(beiseite.andere), gesehen.value(kopie.key()),
+                {}};
         } else {
             beiseite.andere.push_back(name);
         }
@@ -114,7 +115,9 @@ Notizdatei::Notizdatei(const GeleseneDatei& gelesen, const QByteArray& im_feld, 
                                                               : std::nullopt),
       gespeichert_(abdruck(im_feld)),
       leer_(stand_ ? QByteArray() : gespeichert_),
-      zurueck_(std::move(zurueck)) {}
+      zurueck_(std::move(zurueck)),
+      aufgenommen_(zurueck_.zurueck.isEmpty() || zurueck_.im_feld.isEmpty() ? QByteArray()
+                                                                            : abdruck(zurueck_.im_feld)) {}
 
 Notizdatei::Antwort Notizdatei::wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
     Antwort antwort;
@@ -140,7 +143,14 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
     }
     const bool gelesen = jetzt.zustand == GeleseneDatei::Stand::gelesen;
     const bool schon_da = gelesen && jetzt.bytes == inhalt;
-    if (gelesen && !schon_da && stand_ != abdruck(jetzt.bytes)) {
+    // Notes that only came back into the box, the user having typed nothing since, give way to notes
+    // another window saved after this one looked: those are newer. The copy they came from stays at
+    // its name, or went with the save of a window that took it in as well; kept again it would stand
+    // twice.
+    const bool von_anderem = gelesen && !schon_da && stand_ != abdruck(jetzt.bytes);
+    if (von_anderem && nur_aufgenommen(inhalt))
+        return {true};
+    if (von_anderem) {
         if (const Speicherergebnis kopie = lege_notizen_beiseite(datei, jetzt.bytes, beiseite);
             !kopie.gespeichert)
             return kopie;
@@ -154,12 +164,8 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
     if (ergebnis.gespeichert) {
         stand_ = gespeichert_ = abdruck(inhalt);
         selbst_gespeichert_ = true;
-        // Only the copy that came back: a file made at its name since is another's keeping, also where
-        // the file system gave it the copy's freed number, as it does to the next new file; its bytes
-        // tell it then.
-        if (const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
-            st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode &&
-            lies_datei(zurueck_.zurueck).bytes == zurueck_.inhalt) {
+        // Only the copy that came back goes.
+        if (kopie_steht()) {
             QFile::remove(zurueck_.zurueck);
             if (!zurueck_.gesehen.isEmpty())
                 QFile::remove(zurueck_.gesehen);
@@ -167,6 +173,18 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
         zurueck_ = {};
     }
     return ergebnis;
+}
+
+bool Notizdatei::nur_aufgenommen(const QByteArray& inhalt) const {
+    return !selbst_gespeichert_ && !aufgenommen_.isEmpty() && abdruck(inhalt) == aufgenommen_;
+}
+
+bool Notizdatei::kopie_steht() const {
+    // A file made at its name since is another's keeping, also where the file system gave it the
+    // copy's freed number, as it does to the next new file; its bytes tell it then.
+    const Plattenstand st = plattenstand(QFile::encodeName(zurueck_.zurueck));
+    return st.vorhanden && st.geraet == zurueck_.stand.geraet && st.inode == zurueck_.stand.inode &&
+           lies_datei(zurueck_.zurueck).bytes == zurueck_.inhalt;
 }
 
 std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad,
@@ -177,6 +195,10 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     // Only notes the file never got: typed, and neither emptied nor back to what it holds.
     if (!(neu.geaendert || selbst_gespeichert_) || neu.inhalt.isEmpty() || neuer == gespeichert_ ||
         neuer == leer_)
+        return antwort;
+    // Nor notes that only came back into the box from a copy that still stands: kept again, they would
+    // stand twice, and the next start finds the copy as it would have found these.
+    if (nur_aufgenommen(neu.inhalt) && kopie_steht())
         return antwort;
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
     // What this window saw of the file, for the start that finds them: where it fails to be kept, they

@@ -25,7 +25,8 @@ struct BeiseiteNotizen {
     Plattenstand stand;
     QByteArray inhalt;
     QStringList andere;
-    QString gesehen;  // what the window that kept `zurueck` saw, where it said: goes with it
+    QString gesehen;     // what the window that kept `zurueck` saw, where it said: goes with it
+    QByteArray im_feld;  // what the box holds once `zurueck` came back into it: the box that took it in says
 };
 BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei);
 
@@ -51,6 +52,10 @@ class Notizdatei {
   private:
     // Another's notes found in the file are kept beside first, named in `beiseite`.
     Speicherergebnis sichere(const QString& datei, const QByteArray& inhalt, QString& beiseite);
+    // `inhalt` is just what came back into the box: its user typed nothing since, nor did it save.
+    bool nur_aufgenommen(const QByteArray& inhalt) const;
+    // The copy that came back still stands at its name, as it was.
+    bool kopie_steht() const;
 
     // The digest of the file's bytes, none where it was missing: after a good save its bytes; after
     // another's notes were kept, theirs, which may then be replaced.
@@ -58,6 +63,9 @@ class Notizdatei {
     QByteArray gespeichert_;  // the digest of what the file holds from this window
     QByteArray leer_;         // the digest of the box's first content where no file was there; empty else
     BeiseiteNotizen zurueck_;
+    // The digest of what the box held once kept notes came back into it; empty where none came back.
+    // A box that still holds just that has nothing of its user's to put over another window's notes.
+    QByteArray aufgenommen_;
     // Once this window saved notes of its own, what the box holds is the user's, whatever its flag says:
     // an undo back to what the box loaded clears it, and the file would keep the notes undone.
     bool selbst_gespeichert_ = false;

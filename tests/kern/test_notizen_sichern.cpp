@@ -239,6 +239,108 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
     }
 }
 
+// A folder without a notes file, beside which an earlier window's end kept N1.
+struct OrdnerMitN1 {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("notizen.txt");
+    const QString kopie = ordner.filePath("notizen_aus_anderem_fenster.txt");
+
+    bool gelegt() const {
+        QString name;
+        return ordner.isValid() && lege_notizen_beiseite(datei, "{\\rtf1 N1}", name).gespeichert &&
+               name == kopie;
+    }
+    // N1 as a start takes it in, into a box that shows its bytes.
+    BeiseiteNotizen genommen() const {
+        BeiseiteNotizen zurueck = beiseite_gelegte_notizen(datei);
+        zurueck.im_feld = zurueck.inhalt;
+        return zurueck;
+    }
+    // What the kept files hold, in the order of their names.
+    std::string gelegte() const {
+        QStringList kopien;
+        for (const QString& k : QDir(ordner.path()).entryList({"notizen_aus_anderem_fenster*"}, QDir::Files))
+            kopien.push_back(QString::fromLatin1(inhalt(ordner.filePath(k))));
+        return kopien.join('|').toStdString();
+    }
+};
+
+// Windows A and B both took in the same kept notes (the file missing); then another window saves its
+// own: A, which took them in too and typed, or C, which never took them in. B, whose user typed nothing,
+// puts nothing over those newer notes: where the copy it took in still stands, it stays, named at the
+// next start, as every kept file is; nothing stands twice. B's user typing after the take-in, or no one
+// saving first, B saves.
+TEST(NotizenSichern, NotesThatOnlyCameBackGiveWayToNotesAnotherWindowSavedSince) {
+    enum class Zuvor { a_getippt, c_ohne_aufnahme, keiner };
+    struct Fall {
+        const char* wie;
+        Zuvor zuvor;
+        bool b_tippt;
+        const char* datei;   // notizen.txt after B's save
+        const char* kopien;  // what the kept files hold after it
+        int genannt;         // how many of them the next start names
+    };
+    const Fall faelle[] = {
+        {"A took them in and typed", Zuvor::a_getippt, false, "{\\rtf1 N1 N2}", "", 0},
+        {"C saved without them", Zuvor::c_ohne_aufnahme, false, "{\\rtf1 C}", "{\\rtf1 N1}", 1},
+        {"no other save", Zuvor::keiner, false, "{\\rtf1 N1}", "", 0},
+        {"B typed after the take-in", Zuvor::a_getippt, true, "{\\rtf1 N1 N3}", "{\\rtf1 N1 N2}", 1},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const OrdnerMitN1 o;
+        ASSERT_TRUE(o.gelegt());
+        Notizdatei a({}, "", o.genommen()), b({}, "", o.genommen()), c_fenster({}, "");
+        if (c.zuvor == Zuvor::a_getippt) {
+            ASSERT_TRUE(a.wende_an(o.datei, {{"{\\rtf1 N1 N2}", true}}).ergebnis.gespeichert);
+        } else if (c.zuvor == Zuvor::c_ohne_aufnahme) {
+            ASSERT_TRUE(c_fenster.wende_an(o.datei, {{"{\\rtf1 C}", true}}).ergebnis.gespeichert);
+        }
+        const QByteArray b_box = c.b_tippt ? "{\\rtf1 N1 N3}" : "{\\rtf1 N1}";
+        // Changed as the window says of notes that came back.
+        EXPECT_TRUE(b.wende_an(o.datei, {{b_box, true}}).ergebnis.gespeichert);
+        EXPECT_EQ(inhalt(o.datei).toStdString(), c.datei);
+        EXPECT_EQ(o.gelegte(), c.kopien);
+        const BeiseiteNotizen start = beiseite_gelegte_notizen(o.datei);
+        EXPECT_EQ(start.zurueck, "");
+        EXPECT_EQ(start.andere.size(), c.genannt);
+    }
+}
+
+// The end that cannot have the lock keeps nothing of a box that holds just the notes that came back
+// while their copy stands: the copy is what the next start finds, back in the box where the file is as
+// its window saw it, else named. Where the copy went (the save of another window that took it in), or
+// the user typed, the end keeps the box's notes beside as before.
+TEST(NotizenSichern, TheEndKeepsNothingTwiceOfNotesThatOnlyCameBack) {
+    struct Fall {
+        const char* wie;
+        bool getippt;
+        bool kopie_weg;
+        const char* kopien;   // what the kept files hold after the end
+        const char* zurueck;  // what the next start takes back into the box
+    };
+    const Fall faelle[] = {
+        {"nothing typed, the copy there", false, false, "{\\rtf1 N1}", "{\\rtf1 N1}"},
+        {"nothing typed, the copy gone", false, true, "{\\rtf1 N1}", "{\\rtf1 N1}"},
+        {"typed", true, false, "{\\rtf1 N1}|{\\rtf1 N1 N2}", "{\\rtf1 N1 N2}"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const OrdnerMitN1 o;
+        ASSERT_TRUE(o.gelegt());
+        Notizdatei b({}, "", o.genommen());
+        if (c.kopie_weg) {
+            ASSERT_TRUE(QFile::remove(o.kopie));
+        }
+        const QByteArray b_box = c.getippt ? "{\\rtf1 N1 N2}" : "{\\rtf1 N1}";
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(b.lege_beiseite(o.datei, {{b_box, true}}));
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(o.gelegte(), c.kopien);
+        EXPECT_EQ(beiseite_gelegte_notizen(o.datei).inhalt.toStdString(), c.zurueck);
+    }
+}
+
 // Windows A and B load the same notes; B saves its own, then A's end keeps A's beside (the lock held
 // elsewhere): the next start keeps both, B's in the box, and names A's. Where the file still holds
 // what A saw, A's come back, whatever the clocks made of the files' times; of two such, the later kept.

@@ -753,6 +753,22 @@ TEST_F(Notizen, NotesKeptBesideStayBesideABoxThatTakesNoTyping) {
     ASSERT_TRUE(QDir().rmdir(pfad("notizen.txt")));
 }
 
+// Notes that came back into the box, its user typing nothing, give way to the notes another window
+// saved after the start: the window's end leaves those in the file, and the copy stays beside, named
+// at the next start.
+TEST_F(Notizen, NotesThatOnlyCameBackLeaveTheNotesAnotherWindowSavedSince) {
+    QString name;
+    ASSERT_TRUE(lege_notizen_beiseite(pfad("notizen.txt"), "{\\rtf1 beiseite}", name).gespeichert);
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt(), "beiseite");
+    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), "{\\rtf1 des anderen}").gespeichert);
+    schliesse_hauptform();
+    EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 des anderen}");
+    EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), "{\\rtf1 beiseite}");
+    EXPECT_EQ(meldungszeile(hauptform()),
+              QStringList{"Neben notizen.txt liegen Notizen, die dort nicht gespeichert sind: " +
+                          pfad("notizen_aus_anderem_fenster.txt") + "."});
+}
+
 // Notes the user never changed, or emptied again, hold nothing to keep: the end that cannot have
 // the lock keeps none of them beside, also where no notes file was there.
 TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
