@@ -123,6 +123,12 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "zweiter_benutzer"},
+    // Two windows' decimals kept beside, the later-kept window's given first: the other's last value was
+    // kept as overtaken, and the model still asked for that window's value before it.
+    {12449913197616864496ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "dritter_pflanzer,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
@@ -860,10 +866,18 @@ class Lauf {
         const QString steht = treffer.hasMatch() ? treffer.captured(1) : QString("(keiner)");
         // The last change that must stand, and any after it that may have gone with a kill or given
         // way to a save of another window's.
+        // A value its own window replaced by a later one that gave way gave way with it: the other
+        // window's save stood over the key for both.
+        const auto mit_ueberholt = [&](int i) {
+            for (int j = i; j < static_cast<int>(einstellungen_.size()); ++j)
+                if (einstellungen_[j].fenster == einstellungen_[i].fenster && ueberholt(einstellungen_[j]))
+                    return true;
+            return false;
+        };
         std::set<QString> erlaubt;
         int letzter_muss = -1;
         for (int i = 0; i < static_cast<int>(einstellungen_.size()); ++i)
-            if (muss_stehen(fenster_[einstellungen_[i].fenster], "nmrl.ini") && !ueberholt(einstellungen_[i]))
+            if (muss_stehen(fenster_[einstellungen_[i].fenster], "nmrl.ini") && !mit_ueberholt(i))
                 letzter_muss = i;
         if (letzter_muss < 0)
             return;
