@@ -16,6 +16,7 @@
 #include "piclib/dll_nm.h"
 #include "piclib/dll_nm_b.h"
 #include "piclib/dll_nm_e.h"
+#include "platform/kern/programmende.h"
 
 class Form1_Numarel : public __Form1_Numarel_Base {
   public:
@@ -181,7 +182,4 @@ extern Form1_Numarel* hauptfenster;
 // Start and end of the main window (the application's Start and End events).
 Form1_Numarel* erzeuge_hauptfenster();
 void loesche_hauptfenster();
-// The process's end, after the window has gone: every writer's saves on disk, then the notes' last
-// save said on stderr, and the notes kept beside where it failed, so quit never drops them unsaid.
-void sichere_zum_ende();
 bool erzeuge_aus_ressource(Form1_Numarel* form, WWindow* eltern);

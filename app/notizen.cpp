@@ -14,7 +14,6 @@
 #include "app/form1_numarel.h"
 #include "app/kern/globale_texte.h"
 #include "app/speichermeldung.h"
-#include "platform/ende_auf_signal.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/wmessagebox.h"
@@ -119,7 +118,7 @@ bool Form1_Numarel::darf_schliessen() {
     // out: the window goes.
     speichere_notizen(false);
     const bool versucht = Speicherschreiber::fuer_absolut(notizen_pfad)
-                              .versuche_zum_ende(notizen_pfad, std::chrono::seconds{2});
+                              .versuche_zum_ende(notizen_pfad, notizen_versuch_hoechstens);
     nimm_antworten();
     if (!versucht || notizen_kanal->offen().empty())
         return true;
@@ -132,10 +131,4 @@ bool Form1_Numarel::darf_schliessen() {
                     "Fenster ohne sie.",
                     {}, {globale_texte(130).qt().section("  ", 0, 0), [this] { menue_beenden->Click(); }});
     return false;
-}
-
-void sichere_zum_ende() {
-    // No box asks whether to try again: at a logout no one would answer, and the process would wait.
-    Speicherschreiber::beende_alle();
-    nimm_antworten();
 }

@@ -9,30 +9,18 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <cerrno>
-
-#include "platform/kern/speicherschreiber.h"
 
 namespace {
 
 volatile sig_atomic_t schreibende = -1;  // the pipe's write end
-// Lock-free, so the handler may use them. `begonnen`: set by the first signal and by an end without
-// one. `signalisiert`: by the first signal only, so that a signal while an end without one waits
-// (Ctrl+Q, the lock held elsewhere) is that end's first, and it waits on as after Ctrl+Q.
-std::atomic<bool> begonnen{false};
-std::atomic<bool> signalisiert{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
 
 void bei_signal(int) {
     const int alt = errno;
-    begonnen.store(true);
-    if (signalisiert.exchange(true)) {
-        // The loop may run no more (the end waits for the writers): the handler lets it go on.
-        Speicherschreiber::lege_ab_jetzt_beiseite();
-    } else {
-        // A full pipe already holds a byte that says the same; where the loop has ended, the end
-        // is on its way and nothing more is to be done.
+    // The first signal closes the window through the loop. A full pipe already holds a byte that says
+    // the same; where the loop has ended, the end is on its way and waits on. The end at once the
+    // writers' wait sees by itself.
+    if (ende_durch(Endeanlass::signal) == Endestand::signalisiert) {
         [[maybe_unused]] const ssize_t n = ::write(schreibende, "x", 1);
     }
     errno = alt;
@@ -51,14 +39,6 @@ void beende_ohne_box(const std::function<void()>& beenden) {
 }
 
 }  // namespace
-
-void ende_hat_begonnen() noexcept {
-    begonnen.store(true);
-}
-
-bool ende_hat_schon_begonnen() noexcept {
-    return begonnen.load();
-}
 
 void beende_auf_signal(std::function<void()> beenden) {
     int rohr[2];

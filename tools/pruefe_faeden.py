@@ -116,9 +116,13 @@ STAND_AUF_BEIDEN = {
         "thread alone; the worker runs only the job handed to it, on the bitmap's own copy, through "
         "Qt's thread pool, which locks"),
     "platform/ende_auf_signal": (
-        {ANONYM + "begonnen", ANONYM + "signalisiert", ANONYM + "schreibende"},
-        "what a signal's handler, on whichever thread the signal comes, and the end share: lock-free "
-        "atomics and the pipe's end, set once before any signal is let in"),
+        {ANONYM + "schreibende"},
+        "the pipe's end that a signal's handler, on whichever thread the signal comes, writes to, set once "
+        "before any signal is let in"),
+    "platform/kern/programmende": (
+        {ANONYM + "stand"},
+        "how far the end has come, which a signal's handler, the end and a writer waiting for the lock "
+        "share: one lock-free atomic"),
 }
 
 # The exit code by which ctest shows the check as skipped, where the build gives it nothing to judge.

@@ -8,8 +8,8 @@ from pathlib import Path
 MODULE = [
     "platform/kern/arbeitsfaden", "platform/kern/beiseite_datei", "platform/kern/eigene_dateien",
     "platform/kern/ganze_datei", "platform/kern/gehaltene_datei", "platform/kern/ini_arbeitskopie",
-    "platform/kern/kanaldokument", "platform/kern/plattenstand", "platform/kern/schreibarbeit",
-    "platform/kern/schreiberuhr",
+    "platform/kern/kanaldokument", "platform/kern/plattenstand", "platform/kern/programmende",
+    "platform/kern/schreibarbeit", "platform/kern/schreiberuhr",
     "platform/kern/speicherauftrag", "platform/kern/speicherkanal", "platform/kern/speicherschreiber",
     "platform/kern/speichersperre", "platform/ende_auf_signal", "catalogue/kern/rechenverlauf",
     "catalogue/kern/verlauf_beiseite", "catalogue/kern/verlaufsdatei", "catalogue/kern/verlaufsspeicher",

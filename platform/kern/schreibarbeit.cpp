@@ -12,10 +12,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Set by lege_ab_jetzt_beiseite, from a signal handler too: lock-free, so that a store is safe there.
-std::atomic<bool> ab_jetzt_beiseite{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
 // Each document's orders for each file, in the order of its first: one application takes them all.
 // Taken out of `auftraege`, left empty (a deque made or moved anew allocates, per key).
 std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag>& auftraege) {
@@ -45,10 +41,8 @@ void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<v
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(auftraege)) {
         const QString pfad = gruppe.front().pfad;
         const std::optional<QString> wo = gruppe.front().dokument->lege_beiseite(gruppe);
-        if (!wo)
-            verloren.push_back(pfad + " bleibt ohne die letzten Änderungen");
-        else if (!wo->isEmpty())
-            beiseite.push_back("was nicht in " + pfad + " gespeichert ist, steht in " + *wo);
+        if (!wo || !wo->isEmpty())
+            (wo ? beiseite : verloren).push_back(folge_des_endes(pfad, wo));
     }
     beiseite.removeDuplicates();
     verloren.removeDuplicates();
@@ -56,14 +50,6 @@ void lege_beiseite(std::deque<Speicherauftrag>& auftraege, const std::function<v
 }
 
 }  // namespace
-
-void Speicherschreiber::lege_ab_jetzt_beiseite() noexcept {
-    ab_jetzt_beiseite.store(true);
-}
-
-bool ab_jetzt_beiseite_verlangt() noexcept {
-    return ab_jetzt_beiseite.load();
-}
 
 void Schreibarbeit::nimm(Speicherauftrag& auftrag) {
     ++genommen_;
@@ -114,10 +100,7 @@ void Schreibarbeit::schritt() {
         const milliseconds pause = wartet_.nach_versuch(*sperre, jetzt);
         // Gone before anything is kept beside: the looks it keeps serve only saves under the lock.
         sperre.reset();
-        // No lock to be had at all waits as one held elsewhere, its orders kept together until one can
-        // be had; only at the end does it wait no longer, as no holder will let go of one.
-        const bool bis_zum_ende = keine ? beiseite_ab_ == Zeitpunkt::max() : jetzt < beiseite_ab_;
-        if (!ab_jetzt_beiseite.load() && bis_zum_ende) {
+        if (wartet_auf_sperre(keine, jetzt, beiseite_ab_)) {
             const milliseconds bis = std::min(pause, std::chrono::ceil<milliseconds>(beiseite_ab_ - jetzt));
             faellig_ = std::chrono::steady_clock::now() + bis;
             for (const auto& v : std::exchange(versuche_, {})) {
@@ -141,7 +124,7 @@ void Schreibarbeit::schritt() {
             break;
         if (dokument->wende_an(gruppe))
             continue;
-        if (am_ende_ && (nur_beiseite_.empty() || nur_beiseite_.contains(pfad)))
+        if (geht_beiseite(am_ende_, nur_beiseite_, pfad))
             beiseite.push_back(Speicherauftrag{pfad, dokument, {}});
         else
             gescheitert_.emplace_back(pfad, dokument);

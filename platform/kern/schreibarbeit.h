@@ -21,8 +21,6 @@
 // The writers' clock, the steady one (schreiberuhr.cpp). In a translation unit of its own, so that a
 // test program may link its own clock in its place, one run ahead to see the end's long waits pass.
 std::chrono::steady_clock::time_point schreiberuhr();
-// Whether the second signal has asked for an end that waits for nothing (lege_ab_jetzt_beiseite).
-bool ab_jetzt_beiseite_verlangt() noexcept;
 
 class Schreibarbeit : public Arbeitsfaden::Getaktet {
   public:

@@ -110,16 +110,12 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
             if (aenderungen.empty())
                 continue;
             const Laufender vorn{im_laufenden, laufend.umbenannt_wird};
-            if (const std::optional<Antwort> antwort = dokument_->lege_sofort_beiseite(
-                    pfad, aenderungen, gehalten_bis > 0, im_laufenden > 0 ? &vorn : nullptr);
-                !antwort)
-                std::fprintf(stderr, "numarel: %s bleibt ohne die letzten Änderungen.\n",
-                             qUtf8Printable(pfad));
-            else if (!antwort->beiseite.isEmpty())
-                std::fprintf(
-                    stderr,
-                    "numarel: Beenden ohne zu warten; was nicht in %s gespeichert ist, steht in %s.\n",
-                    qUtf8Printable(pfad), qUtf8Printable(antwort->beiseite));
+            const std::optional<Antwort> antwort = dokument_->lege_sofort_beiseite(
+                pfad, aenderungen, gehalten_bis > 0, im_laufenden > 0 ? &vorn : nullptr);
+            const std::optional<QString> wo = antwort ? std::optional(antwort->beiseite) : std::nullopt;
+            if (!wo || !wo->isEmpty())
+                std::fprintf(stderr, "numarel: %s%s.\n", wo ? "Beenden ohne zu warten; " : "",
+                             qUtf8Printable(folge_des_endes(pfad, wo)));
         }
     }
 

@@ -1,10 +1,8 @@
 #include "platform/kern/speicherschreiber.h"
 
 #include <pthread.h>
-#include <unistd.h>
 
 #include <QHash>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <new>
@@ -14,7 +12,6 @@
 #include "platform/kern/arbeitsfaden.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/schreibarbeit.h"
-#include "platform/kern/speicherkanal.h"
 
 using std::chrono::milliseconds;
 
@@ -80,22 +77,8 @@ void Speicherschreiber::melde_an(std::weak_ptr<Sofortablage> ablage) {
 
 namespace {
 
-// How long the end at once waits for a writer's rename or keeping beside under way to be through.
-constexpr milliseconds uebergabe_hoechstens{300};
-
-// The end that the second signal asks for, while a writer may hang in a save: every channel's pending
-// changes kept beside from here, none twice (uebergabe_zum_ende), and the process gone with no
-// handler run.
-[[noreturn]] void beende_sofort() {
-    const void* gehalten = uebergabe_zum_ende();
-    // A rename or a part kept beside being written is let through; a step that hangs after it is not.
-    for (const auto bis = std::chrono::steady_clock::now() + uebergabe_hoechstens;
-         gehalten != nullptr && uebergabe_laeuft(gehalten) && std::chrono::steady_clock::now() < bis;)
-        std::this_thread::sleep_for(milliseconds{5});
-    // A rename not through by now may never be: what it holds is kept beside too.
-    const LaufendesUmbenennen laufend = uebergabe_umbenannt();
-    // The answers of saves done, so that what a file holds is pending no more.
-    nimm_antworten();
+// The end at once's keeping beside, on the window's thread: by every channel that lives then.
+void lege_alle_sofort_beiseite(const void* gehalten, const LaufendesUmbenennen& laufend) {
     Schreiberregister& r = register_();
     std::vector<std::shared_ptr<Sofortablage>> ablagen;
     {
@@ -106,8 +89,6 @@ constexpr milliseconds uebergabe_hoechstens{300};
     }
     for (const std::shared_ptr<Sofortablage>& ablage : ablagen)
         ablage->lege_sofort_beiseite(gehalten, laufend);
-    std::fflush(stderr);
-    ::_exit(0);
 }
 
 // Until each of `arbeiten` has done what it took (Schreibarbeit::tue_alles).
@@ -127,7 +108,7 @@ void warte_auf(const std::vector<Schreibarbeit*>& arbeiten, Arbeitsfaden::Zeitpu
     constexpr int blick_ms = 20;
     while (faden && !fertig->tryAcquire(alle, blick_ms))
         if (ab_jetzt_beiseite_verlangt())
-            beende_sofort();
+            beende_sofort(&lege_alle_sofort_beiseite);
 }
 
 }  // namespace

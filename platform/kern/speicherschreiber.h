@@ -18,9 +18,9 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/kern/programmende.h"
 #include "platform/kern/speicherauftrag.h"
 
-inline constexpr std::chrono::milliseconds beiseite_nach{60000};
 // How long the writers' thread waits for work before it ends.
 inline constexpr std::chrono::milliseconds faden_ruht_hoechstens{2000};
 
