@@ -6,8 +6,7 @@ import sys
 from pathlib import Path
 
 MODULE = [
-    "platform/kern/arbeitsfaden", "platform/kern/aufnehmende_datei", "platform/kern/beiseite_datei",
-    "platform/kern/eigene_dateien",
+    "platform/kern/arbeitsfaden", "platform/kern/beiseite_datei", "platform/kern/eigene_dateien",
     "platform/kern/ganze_datei", "platform/kern/gehaltene_datei", "platform/kern/ini_arbeitskopie",
     "platform/kern/kanaldokument", "platform/kern/plattenstand", "platform/kern/schreibarbeit",
     "platform/kern/schreiberuhr",

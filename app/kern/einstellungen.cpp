@@ -11,7 +11,6 @@
 
 #include "app/kern/globale_texte.h"
 #include "platform/kern/atoi_gesaettigt.h"
-#include "platform/kern/aufnehmende_datei.h"
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/speicherkanal.h"
 

@@ -12,7 +12,6 @@
 
 #include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
-#include "platform/kern/aufnehmende_datei.h"
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/gehaltene_datei.h"
 #include "platform/kern/speicherkanal.h"
