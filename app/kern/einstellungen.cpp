@@ -188,62 +188,53 @@ struct Einstellungsart {
     }
 
     Antwort wende_an(const QString& pfad, const std::vector<Aenderung>& aenderungen) {
-        if (!datei_ || datei_->pfad() != pfad) {
-            datei_.emplace(pfad);
-            beiseite_.emplace(beiseite_von(pfad));
-            quittung_stand_ = false;
-        }
-        // Under the lock nobody else saves. A receipt only another's take-in writes, before its save,
-        // which replaces the file also where its bytes stay: this look sees it as another's write. One
-        // that stood at this writer's last save is carried on by each: only then is one looked for. A
-        // first look, with no copy held, counts as another's write.
-        const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
-        IniArbeitskopie& kopie = datei_->kopie();
+        datei_.halte(pfad);
         // One per save, at the first change that asks: a second would read the first's copies again, not
         // yet gone.
         const auto erste = std::ranges::find_if(aenderungen, &Aenderung::aufnehmen);
-        BeiseiteAufnahme aufnahme(*beiseite_, pfad, erste != aenderungen.end());
-        QByteArray unlesbar;
-        // Kept values and this window's pending ones alike go in only where the file, as found now, still
-        // holds what their window saw: else another window saved the key after they were given, and that
-        // later save stands; the value is kept beside as overtaken. The pending ones are judged as one
-        // more part, after the kept ones: their window gave them after it read what those overtook.
-        std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(aufnahme.texte(), unlesbar);
-        const std::size_t beiseite_gelegt = werte.size();
-        std::vector<std::size_t> aus_aenderung;  // of each pending value, the change that gave it
-        for (std::size_t i = 0; i < aenderungen.size(); ++i)
-            for (const BeiseiteWert& w : als_offener_teil(aenderungen[i])) {
-                werte.push_back(w);
-                aus_aenderung.push_back(i);
-            }
-        Einstellungszeilen aufgenommen;
-        std::vector<Einstellungszeilen> angewandt(aenderungen.size());
-        GesehenesUrteil urteil(kopie, eigene_aufnahme_);
-        for (std::size_t k = 0; k < werte.size(); ++k)
-            if (urteil.geht_hinein(werte[k], std::span(werte).subspan(k + 1)))
-                (k < beiseite_gelegt ? aufgenommen : angewandt[aus_aenderung[k - beiseite_gelegt]])
-                    .emplace_back(werte[k].e, werte[k].zeile);
-        // The lines the take-in finds, for the values this window gave before its answer came.
-        std::map<const Einstellung*, WString> vor_der_aufnahme;
-        for (const auto& [e, zeile] : aufgenommen) vor_der_aufnahme.try_emplace(e, gesehene_zeile(kopie, *e));
-        for (std::size_t i = 0; i < aenderungen.size(); ++i) {
-            schreibe_zeilen(kopie, angewandt[i]);
-            if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
-                schreibe_zeilen(kopie, aufgenommen);
-        }
-        quittung_stand_ = aufnahme.vor_dem_speichern([&kopie] { return kopie.zu_speichern(); }, nach_fremdem);
-        // The lines the save leaves for the values taken in, read before it, which may let go of kopie.
         EigeneAufnahme nach_der_aufnahme;
-        for (const auto& [e, vorher] : vor_der_aufnahme)
-            nach_der_aufnahme.try_emplace(e, vorher, gesehene_zeile(kopie, *e));
-        datei_->speichere(!aufnahme.texte().empty());
+        const auto nimm_auf = [&](const std::vector<BeiseiteText>& texte) {
+            IniArbeitskopie& kopie = datei_.datei().kopie();
+            AufnehmendeDatei::Rest rest;
+            // Kept values and this window's pending ones alike go in only where the file, as found now,
+            // still holds what their window saw: else another window saved the key after they were given,
+            // and that later save stands; the value is kept beside as overtaken. The pending ones are
+            // judged as one more part, after the kept ones: their window gave them after it read what
+            // those overtook.
+            std::vector<BeiseiteWert> werte = lies_einstellungen_beiseite(texte, rest.unlesbar);
+            const std::size_t beiseite_gelegt = werte.size();
+            std::vector<std::size_t> aus_aenderung;  // of each pending value, the change that gave it
+            for (std::size_t i = 0; i < aenderungen.size(); ++i)
+                for (const BeiseiteWert& w : als_offener_teil(aenderungen[i])) {
+                    werte.push_back(w);
+                    aus_aenderung.push_back(i);
+                }
+            Einstellungszeilen aufgenommen;
+            std::vector<Einstellungszeilen> angewandt(aenderungen.size());
+            GesehenesUrteil urteil(kopie, eigene_aufnahme_);
+            for (std::size_t k = 0; k < werte.size(); ++k)
+                if (urteil.geht_hinein(werte[k], std::span(werte).subspan(k + 1)))
+                    (k < beiseite_gelegt ? aufgenommen : angewandt[aus_aenderung[k - beiseite_gelegt]])
+                        .emplace_back(werte[k].e, werte[k].zeile);
+            // The lines the take-in finds, for the values this window gave before its answer came.
+            std::map<const Einstellung*, WString> vor_der_aufnahme;
+            for (const auto& [e, zeile] : aufgenommen)
+                vor_der_aufnahme.try_emplace(e, gesehene_zeile(kopie, *e));
+            for (std::size_t i = 0; i < aenderungen.size(); ++i) {
+                schreibe_zeilen(kopie, angewandt[i]);
+                if (aenderungen.begin() + static_cast<std::ptrdiff_t>(i) == erste)
+                    schreibe_zeilen(kopie, aufgenommen);
+            }
+            // The lines the save leaves for the values taken in, read before it, which may let go of kopie.
+            for (const auto& [e, vorher] : vor_der_aufnahme)
+                nach_der_aufnahme.try_emplace(e, vorher, gesehene_zeile(kopie, *e));
+            rest.ueberholt = urteil.ueberholt();
+            return rest;
+        };
         Antwort antwort;
-        antwort.ergebnis = datei_->speicherergebnis();
-        if (antwort.ergebnis.gespeichert) {
-            std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(unlesbar, urteil.ueberholt());
+        if (datei_.speichere(erste != aenderungen.end(), nimm_auf, antwort))
             for (auto& [e, zeilen] : nach_der_aufnahme)
                 eigene_aufnahme_.insert_or_assign(e, std::move(zeilen));
-        }
         return antwort;
     }
     // A take-in takes nothing at the end: what is kept beside stays. Each value follows its section's line.
@@ -267,12 +258,7 @@ struct Einstellungsart {
 
   private:
     EigeneAufnahme eigene_aufnahme_;
-    // The file as this writer last read or saved it, looked at before each save, and the names beside
-    // it, built with it.
-    std::optional<GehalteneDatei> datei_;
-    std::optional<BeiseiteNamen> beiseite_;
-    // Whether a take-in's receipt stood at the last save, which carried it on: each save carries it on.
-    bool quittung_stand_ = false;
+    AufnehmendeDatei datei_{beiseite_von};
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 

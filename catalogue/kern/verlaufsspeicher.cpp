@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "catalogue/kern/verlauf_beiseite.h"
-#include "platform/kern/beiseite_datei.h"
-
 int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
@@ -74,7 +71,7 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_mit_laufendem_beiseite(
     const QString& pfad, const std::vector<Aenderung>& aktionen, const Laufender& vorn) {
     BeiseiteGelegterVerlauf gelegt;
-    if (datei_ && datei_->pfad() == pfad)
+    if (datei_.gehalten(pfad))
         gelegt = {eigen_.nummer, eigen_.gespeichert, {}};
     gelegt.aktionen = aktionen;
     // The writer stands in that rename, or after it (umbenannt): eigen_ is still as last saved.
@@ -100,48 +97,41 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_nach_laufendem_b
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,
                                                      const std::vector<Verlaufsaktion>& aktionen,
                                                      Antwort& gesagt) {
-    if (!datei_ || datei_->pfad() != pfad) {  // another working folder is another file
-        datei_.emplace(pfad);
-        beiseite_.emplace(verlauf_beiseite_von(pfad));
+    if (datei_.halte(pfad))  // another working folder is another file
         eigen_.nummer = 0;
-        quittung_stand_ = false;
-    }
-    // Under the lock nobody else saves: each action finds the file as the one before left it.
-    // A receipt only another's take-in writes, before its save, which replaces the file also where its
-    // bytes stay: this look sees it as another's write. One that stood at this writer's last save is
-    // carried on by each: only then is one looked for. A first look, with no copy held, counts as
-    // another's write.
-    const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
-    // What an earlier process kept beside comes first, looked for once per file.
-    BeiseiteAufnahme aufnahme(*beiseite_, pfad, beiseite_gesehen_ != pfad);
-    QByteArray unlesbare_teile;
-    for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(aufnahme.texte(), unlesbare_teile)) {
-        EigenerVerlaufseintrag eigen{0, -1, {}};  // -1, no copy: looked for
-        const std::size_t da = schon_im_verlauf(datei_->kopie(), g, eigen.nummer, eigen.gespeichert);
-        mache_verlaufsaktionen(*datei_, eigen,
-                               {g.aktionen.begin() + static_cast<std::ptrdiff_t>(da), g.aktionen.end()});
-    }
+    GehalteneDatei& datei = datei_.datei();
     EigenerVerlaufseintrag eigen = eigen_;  // eigen_ stays as saved until the save succeeds
-    // The parts taken in may have written into the own entry, or renumbered it: the next update writes whole.
-    if (!aufnahme.texte().empty())
-        eigen.geschrieben.reset();
-    std::vector<Verlaufsbericht> berichte = mache_verlaufsaktionen(*datei_, eigen, aktionen);
-    laufend_eigen_.store(eigen.nummer);
-    quittung_stand_ =
-        aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); }, nach_fremdem);
-    const std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
-    gesagt.ergebnis = datei_->speicherergebnis();
+    std::vector<Verlaufsbericht> berichte;
+    // Under the lock nobody else saves: each action finds the file as the one before left it. What an
+    // earlier process kept beside comes first, looked for once per file.
+    const auto nimm_auf = [&](const std::vector<BeiseiteText>& texte) {
+        AufnehmendeDatei::Rest rest;
+        for (const BeiseiteGelegterVerlauf& g : lies_verlauf_beiseite(texte, rest.unlesbar)) {
+            EigenerVerlaufseintrag gelegt{0, -1, {}};  // -1, no copy: looked for
+            const std::size_t da = schon_im_verlauf(datei.kopie(), g, gelegt.nummer, gelegt.gespeichert);
+            mache_verlaufsaktionen(datei, gelegt,
+                                   {g.aktionen.begin() + static_cast<std::ptrdiff_t>(da), g.aktionen.end()});
+        }
+        // The parts taken in may have written into the own entry, or renumbered it: the next update
+        // writes whole.
+        if (!texte.empty())
+            eigen.geschrieben.reset();
+        berichte = mache_verlaufsaktionen(datei, eigen, aktionen);
+        laufend_eigen_.store(eigen.nummer);
+        return rest;
+    };
+    const std::optional<QByteArray> gespeichert =
+        datei_.speichere(beiseite_gesehen_ != pfad, nimm_auf, gesagt);
     // The file holds what it held before: the actions are made again with the next save, their
     // openings too, and the own entry stays as last saved.
     if (!gespeichert)
         return berichte;
     beiseite_gesehen_ = pfad;
-    gesagt.unlesbar = aufnahme.erledigt(unlesbare_teile).first;
     eigen_ = std::move(eigen);
     gesagt.bytes = *gespeichert;
     if (std::ranges::any_of(berichte, [](const auto& b) { return b.eigene_nummer != 0; }))
-        eigen_ = {eigen_.nummer, datei_->fassung(), gesagt.bytes, eigen_.geschrieben};
+        eigen_ = {eigen_.nummer, datei.fassung(), gesagt.bytes, eigen_.geschrieben};
     for (Verlaufsbericht& bericht : berichte) bericht.gespeichert = true;
-    gesagt.stand = datei_->stand();
+    gesagt.stand = datei.stand();
     return berichte;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/kern/verlauf_beiseite.h"
 #include "catalogue/kern/verlaufsdatei.h"
 #include "platform/kern/beiseite_datei.h"
 #include "platform/kern/gehaltene_datei.h"
@@ -67,10 +68,7 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
                                        Antwort& gesagt);
 
   private:
-    std::optional<GehalteneDatei> datei_;
-    std::optional<BeiseiteNamen> beiseite_;  // the names beside datei_'s file, built with it
-    // Whether a take-in's receipt stood at the last save, which carried it on: each save carries it on.
-    bool quittung_stand_ = false;
+    AufnehmendeDatei datei_{verlauf_beiseite_von};
     EigenerVerlaufseintrag eigen_;       // as the last saved opening or update left it
     std::atomic<int> laufend_eigen_{0};  // the own entry as the running save leaves it
     QString beiseite_gesehen_;           // the file whose file beside was taken in or not found

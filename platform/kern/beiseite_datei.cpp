@@ -88,8 +88,7 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         if (fd < 0)  // opened and refused, or something there that cannot be opened
             return {false, st.st_mode != 0 || ::lstat(name.constData(), &st) == 0, EPERM};
         struct stat jetzt {};
-        if (::lstat(name.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev ||
-            jetzt.st_ino != st.st_ino) {
+        if (::lstat(name.constData(), &jetzt) != 0 || !dieselbe_datei(jetzt, st)) {
             ::close(fd);
             continue;
         }

@@ -117,7 +117,7 @@ bool arbeitsordner_ueber_fremden_verweis() {
     struct stat hier {};
     // A PWD that names another folder than the working one says nothing of how it was reached.
     if (weg == nullptr || weg[0] != '/' || ::stat(weg, &logisch) != 0 || ::stat(".", &hier) != 0 ||
-        logisch.st_dev != hier.st_dev || logisch.st_ino != hier.st_ino)
+        !dieselbe_datei(logisch, hier))
         return false;
     const QByteArray ganz(weg);
     for (qsizetype ende = 1; ende <= ganz.size(); ++ende) {

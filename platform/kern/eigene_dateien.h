@@ -18,6 +18,10 @@
 
 // Whether the entry `st` describes is the user's own: the effective user's.
 bool ist_eigen(const struct stat& st);
+// Whether two states are of one file: the same device and inode, whatever its name or content since.
+inline bool dieselbe_datei(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // What one save learns once for all its looks: its effective user, and the last look at its file.
 // While one stands on a thread (the save's lock holds one for as long as it is held,

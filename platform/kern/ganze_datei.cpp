@@ -163,7 +163,7 @@ std::shared_ptr<const OffenerOrdner> ordner_zum_speichern(const QByteArray& ordn
     struct stat gesehen {};
     const bool unter_sperre = ordnerblick(ordner, gesehen);
     const auto ist_gesehen = [&](const OffenerOrdner& o) {
-        return o.pfad == ordner && o.st.st_dev == gesehen.st_dev && o.st.st_ino == gesehen.st_ino;
+        return o.pfad == ordner && dieselbe_datei(o.st, gesehen);
     };
     if (unter_sperre)
         if (std::shared_ptr<const OffenerOrdner> offen = zuletzt->load(); offen && ist_gesehen(*offen))

@@ -212,17 +212,14 @@ void Speichersperre::nimm(const QByteArray& ordner) {
 }
 
 bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st) const {
-    const auto gleich = [](const struct stat& a, const struct stat& b) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    };
     if (dateien_.empty() || ordner != ordner_ || fuer_ != eigener_benutzer() ||
-        !gleich(ordner_st, ordner_st_) || ordner_st.st_uid != ordner_st_.st_uid ||
+        !dieselbe_datei(ordner_st, ordner_st_) || ordner_st.st_uid != ordner_st_.st_uid ||
         ordner_st.st_mode != ordner_st_.st_mode)
         return false;
     // The name's look is the descriptor's file's, as long as it leads there: one look for each.
     return std::all_of(dateien_.begin(), dateien_.end(), [&](const Datei& d) {
         struct stat name {};
-        return ::lstat(d.pfad.constData(), &name) == 0 && gleich(name, d.st) && name.st_nlink > 0 &&
+        return ::lstat(d.pfad.constData(), &name) == 0 && dieselbe_datei(name, d.st) && name.st_nlink > 0 &&
                ist_eigen(name) && taugt(name);
     });
 }
