@@ -14,7 +14,11 @@ the value types that each side runs on its own copy (the window applies the pend
 model with the writer's function) are named below, with why, and only reported.
 
     tools/pruefe_faeden.py BUILD/bin/numarel BUILD
-Needs valgrind, xdotool and Xvfb; starts an X server of its own through tests/auf_x_server.sh.
+Needs valgrind, xdotool and Xvfb; starts an X server of its own through tests/auf_x_server.sh. A
+program built without debug information (a Release build) names no source to judge by: the check
+then builds it again from BUILD's CMake cache with the same flags and -g added, in a folder of its
+own below BUILD, and judges that one. Where a tool is missing, or there is no cache to build from,
+it says why it cannot judge and ends as skipped.
 """
 
 import collections
@@ -22,6 +26,7 @@ import concurrent.futures
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -128,6 +133,24 @@ STAND_AUF_BEIDEN = {
 # The exit code by which ctest shows the check as skipped, where the build gives it nothing to judge.
 NICHT_ZU_BEURTEILEN = 77
 
+# The tools the check runs, with what it needs each for: without one it cannot judge.
+WERKZEUGE = {
+    "valgrind": "the profile per thread, under callgrind",
+    "callgrind_control": "starting and dumping the profile while the keys are typed",
+    "callgrind_annotate": "the instructions of each source in a profile",
+    "Xvfb": "the X server of its own the program runs on",
+    "xdotool": "typing the keys",
+    "xwininfo": "finding the program's window",
+    "nm": "where each variable of an object is defined",
+    "objdump": "the sections of the program and of its objects",
+    "c++filt": "the variables' names as the source writes them",
+}
+
+# The folder below a build without debug information where the check builds the program again with
+# them. Its objects are of no module of the build's own (quelle_des_objekts puts them below this
+# folder, which is no folder of the program's sources), so that a judge of the build leaves them out.
+MIT_FEHLERSUCHDATEN = "faeden_mit_fehlersuchdaten"
+
 # Sections of an object that hold what a run changes: the variables of the process and of a thread.
 # The ones written once at the load (.data.rel.ro: vtables, constant tables of pointers) are no state.
 VERAENDERLICH = re.compile(r"^\.(bss|tbss|tdata|data(?!\.rel\.ro))(\.|$)")
@@ -212,6 +235,14 @@ def zustaende(bauordner):
     return je
 
 
+def fehlendes_werkzeug():
+    """Why the check cannot judge on this machine, naming each tool missing and what it is for, else None."""
+    fehlend = [w for w in WERKZEUGE if shutil.which(w) is None]
+    if not fehlend:
+        return None
+    return "pruefe_faeden: cannot judge: " + "; ".join(f"{w} is missing ({WERKZEUGE[w]})" for w in fehlend)
+
+
 def ohne_fehlersuchdaten(programm):
     """Why the check cannot judge a program built without debug information, else None: callgrind's
     profiles then name no source, and the objects' symbols no place of definition, so that no
@@ -219,9 +250,82 @@ def ohne_fehlersuchdaten(programm):
     kopf = subprocess.run(["objdump", "-h", programm], capture_output=True, text=True, check=True).stdout
     if re.search(r"\s\.debug_info\s", kopf):
         return None
-    return (f"pruefe_faeden: cannot judge {programm}: it holds no debug information, so that neither "
-            "callgrind's profiles nor the objects' symbols name the source they come from; build it "
-            "with -g (CMAKE_BUILD_TYPE RelWithDebInfo or Debug) to judge its threads")
+    return (f"pruefe_faeden: {programm} holds no debug information, so that neither callgrind's "
+            "profiles nor the objects' symbols name the source they come from")
+
+
+def cmake_cache(bauordner):
+    """{name: (type, value)} of a CMake build's cache, None where the folder is no CMake build."""
+    try:
+        with open(os.path.join(bauordner, "CMakeCache.txt"), encoding="utf-8") as f:
+            zeilen = f.read().splitlines()
+    except FileNotFoundError:
+        return None
+    eintraege = {}
+    for z in zeilen:
+        t = re.match(r"^([^#/][^:=]*):([A-Z]+)=(.*)$", z)
+        if t:
+            eintraege[t.group(1)] = (t.group(2), t.group(3))
+    return eintraege
+
+
+def einstellungen_mit_fehlersuchdaten(cache):
+    """The cache settings of a build of the same program as the cache's, with debug information: every
+    setting of the compilers, the linker and the project's options as given, -g after the build type's
+    flags of each language the build compiles, the last of the flags (so that a -g0 among them does not
+    win), the tests left out, since only the program is built."""
+    art = cache.get("CMAKE_BUILD_TYPE", ("STRING", ""))[1]
+    mit_g = {f"CMAKE_{sprache}_FLAGS" + (f"_{art.upper()}" if art else "") for sprache in ("C", "CXX")}
+    einstellungen = []
+    for name, (typ, wert) in sorted(cache.items()):
+        if typ in ("INTERNAL", "STATIC") or not name.startswith(("CMAKE_", "NUMAREL_")):
+            continue
+        if name in mit_g:
+            wert = (wert + " -g").strip()
+        elif name == "NUMAREL_TESTS":
+            wert = "OFF"
+        einstellungen.append(f"-D{name}:{typ}={wert}")
+    return einstellungen
+
+
+def mit_fehlersuchdaten_gebaut(programm, bauordner, quellen=WURZEL):
+    """(program, build folder) of the program built again with debug information below `bauordner`,
+    from the sources `quellen`, with the same settings; ends as skipped, saying why, where no build can
+    be made. Built again at every run, so that a change of a source since is in it too; ccache or the
+    folder kept from the last run makes that quick."""
+    cache = cmake_cache(bauordner)
+    if cache is None:
+        print(f"pruefe_faeden: cannot judge: {bauordner} is no CMake build to build {programm} again "
+              "from with debug information")
+        sys.exit(NICHT_ZU_BEURTEILEN)
+    cmake = cache.get("CMAKE_COMMAND", ("", ""))[1]
+    if not os.access(cmake, os.X_OK):
+        cmake = shutil.which("cmake")
+    if not cmake:
+        print("pruefe_faeden: cannot judge: cmake is missing (building the program again with debug information)")
+        sys.exit(NICHT_ZU_BEURTEILEN)
+    ordner = os.path.join(bauordner, MIT_FEHLERSUCHDATEN)
+    ziel = os.path.splitext(os.path.basename(programm))[0]
+    print(f"pruefe_faeden: building {ziel} again with debug information in {ordner}", flush=True)
+    beginn = time.time()
+    generator = ["-G", cache["CMAKE_GENERATOR"][1]] if "CMAKE_GENERATOR" in cache else []
+    # Beside the other tests that ctest runs at once: a third of the cores, unless the caller says.
+    parallel = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(max(1, (os.cpu_count() or 3) // 3))
+    for schritt in ([cmake, "-S", quellen, "-B", ordner, *generator, *einstellungen_mit_fehlersuchdaten(cache)],
+                    [cmake, "--build", ordner, "--target", ziel, "--parallel", parallel]):
+        gelaufen = subprocess.run(schritt, capture_output=True, text=True)
+        if gelaufen.returncode != 0:
+            sys.exit(f"pruefe_faeden: building {ziel} with debug information failed: {' '.join(schritt)}\n"
+                     f"{(gelaufen.stdout + gelaufen.stderr)[-4000:]}")
+    neu = os.path.join(ordner, os.path.relpath(programm, bauordner))
+    if not os.path.exists(neu):
+        sys.exit(f"pruefe_faeden: the build with debug information made no {neu}")
+    if warum := ohne_fehlersuchdaten(neu):
+        print(f"pruefe_faeden: cannot judge: built again with -g, {warum[len('pruefe_faeden: '):]} "
+              "(a setting of the build strips it)")
+        sys.exit(NICHT_ZU_BEURTEILEN)
+    print(f"pruefe_faeden: built in {time.time() - beginn:.1f} s", flush=True)
+    return neu, ordner
 
 
 def nach_faeden(profile_zaehlungen):
@@ -353,16 +457,19 @@ def lauf(numarel, ordner):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    numarel = os.path.abspath(sys.argv[1])
-    if warum := ohne_fehlersuchdaten(numarel):
+    numarel, bauordner = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    if warum := fehlendes_werkzeug():
         print(warum)
         sys.exit(NICHT_ZU_BEURTEILEN)
+    if warum := ohne_fehlersuchdaten(numarel):
+        print(warum)
+        numarel, bauordner = mit_fehlersuchdaten_gebaut(numarel, bauordner)
     if not os.environ.get("NUMAREL_FAEDEN_IM_XVFB"):
         os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
         os.execv(os.path.join(WURZEL, "tests/auf_x_server.sh"),
                  [os.path.join(WURZEL, "tests/auf_x_server.sh"), "1280x1024x24", sys.executable,
-                  os.path.abspath(__file__), numarel, os.path.abspath(sys.argv[2])])
-    mit_zustand = zustaende(sys.argv[2])
+                  os.path.abspath(__file__), numarel, bauordner])
+    mit_zustand = zustaende(bauordner)
     with tempfile.TemporaryDirectory() as ordner:
         profile = lauf(numarel, ordner)
         if not profile:

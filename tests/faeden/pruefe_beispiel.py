@@ -2,7 +2,7 @@
 """The thread check on samples: the state it finds in an object built here, the threads it sums
 the profiles into, and the modules it refuses.
 
-    tests/faeden/pruefe_beispiel.py CXX
+    tests/faeden/pruefe_beispiel.py CXX CMAKE
 """
 
 import contextlib
@@ -73,43 +73,125 @@ def pruefe_zustand(cxx, fehler):
             fehler.append(f"state found {gefunden}, expected {erwartet}")
 
 
-def pruefe_ohne_fehlersuchdaten(cxx, fehler):
-    """A build without -g names no source: the check says why it cannot judge, as skipped, before it
-    runs the program; one with -g it judges."""
+def ende_des_laufs(programm, bauordner, **ersetzt):
+    """(exit code, what it printed, the runs it started) of the check on `programm`, already on its
+    X server, with the functions named in `ersetzt` given in place of its own; no run of the program
+    and no state found, unless `ersetzt` says otherwise."""
+    gesichert = {n: getattr(pruefe_faeden, n) for n in ("lauf", "zustaende", *ersetzt)}
+    gelaufen = []
+    pruefe_faeden.lauf = lambda *a: gelaufen.append(a) or []
+    pruefe_faeden.zustaende = lambda bauordner: {}
+    for n, f in ersetzt.items():
+        setattr(pruefe_faeden, n, f)
+    argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
+    # Already on its X server, so that a check that judged the program would not start one.
+    os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
+    sys.argv = ["pruefe_faeden.py", programm, bauordner]
+    ausgabe = io.StringIO()
+    try:
+        with contextlib.redirect_stdout(ausgabe):
+            pruefe_faeden.main()
+        ende = None
+    except SystemExit as e:
+        ende = e.code
+    finally:
+        for n, f in gesichert.items():
+            setattr(pruefe_faeden, n, f)
+        sys.argv = argv
+        if xvfb is None:
+            del os.environ["NUMAREL_FAEDEN_IM_XVFB"]
+    return ende, ausgabe.getvalue(), gelaufen
+
+
+def pruefe_nicht_zu_beurteilen(cxx, fehler):
+    """Where the check cannot judge, it says why, as skipped, before it runs the program: a tool
+    missing, a program without debug information in a folder that is no build to make it again from.
+    A program with debug information it judges."""
     with tempfile.TemporaryDirectory() as ordner:
         quelle = os.path.join(ordner, "p.cpp")
         with open(quelle, "w") as f:
             f.write("int main() { return 0; }\n")
-        for schalter, erwartet in [((), pruefe_faeden.NICHT_ZU_BEURTEILEN), (("-g",), "judged")]:
-            programm = os.path.join(ordner, "p" + "".join(schalter))
-            subprocess.run([cxx, *schalter, quelle, "-o", programm], check=True)
-            if erwartet == "judged":
-                if pruefe_faeden.ohne_fehlersuchdaten(programm) is not None:
-                    fehler.append("a program with debug information taken as one without")
-                continue
-            gesichert = pruefe_faeden.lauf, pruefe_faeden.zustaende
-            gelaufen = []
-            pruefe_faeden.lauf = lambda *a: gelaufen.append(a) or []
-            pruefe_faeden.zustaende = lambda bauordner: {}
-            argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
-            # Already on its X server, so that a check that judged the program would not start one.
-            os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
-            sys.argv = ["pruefe_faeden.py", programm, ordner]
+        for schalter in ((), ("-g",)):
+            subprocess.run([cxx, *schalter, quelle, "-o", os.path.join(ordner, "p" + "".join(schalter))],
+                           check=True)
+        if pruefe_faeden.ohne_fehlersuchdaten(os.path.join(ordner, "p-g")) is not None:
+            fehler.append("a program with debug information taken as one without")
+        leer = os.path.join(ordner, "leer")
+        os.makedirs(leer)
+        pfad = os.environ["PATH"]
+        # (what it shows, the program, PATH while the check looks for its tools, what it must say)
+        for was, programm, suchpfad, gesagt in [
+                ("no tools", "p-g", leer, ["valgrind is missing", "xdotool is missing"]),
+                ("no debug information, no build", "p", pfad, ["no debug information", "no CMake build"])]:
+            os.environ["PATH"] = suchpfad
+            try:
+                ende, ausgabe, gelaufen = ende_des_laufs(os.path.join(ordner, programm), ordner)
+            finally:
+                os.environ["PATH"] = pfad
+            if ende != pruefe_faeden.NICHT_ZU_BEURTEILEN or gelaufen or not all(w in ausgabe for w in gesagt):
+                fehler.append(f"{was}: the check ended with {ende!r} after {len(gelaufen)} runs, "
+                              f"saying {ausgabe!r}")
+
+
+# A project of one program, built as a Release build without debug information is, which the check
+# builds again with them: its program compiles only where the build type's flags and the project's
+# option came along.
+PROJEKT = """cmake_minimum_required(VERSION 3.25)
+project(Probe LANGUAGES CXX)
+option(NUMAREL_PROBE "a project's option" OFF)
+if(NUMAREL_PROBE)
+  add_compile_definitions(OPTION_GESETZT)
+endif()
+add_executable(numarel main.cpp)
+set_target_properties(numarel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+"""
+PROGRAMM = """#if !defined(OPTION_GESETZT) || !defined(FLAGGE_DER_ART)
+#error the build's settings were not carried over
+#endif
+int main() { return 0; }
+"""
+
+# (what it shows, the build's settings, whether the check then judges a program with debug information)
+BAUTEN = [
+    ("Release, -g0 among the general flags and the type's",
+     {"CMAKE_BUILD_TYPE": "Release", "CMAKE_CXX_FLAGS": "-g0", "CMAKE_CXX_FLAGS_RELEASE": "-O2 -g0 -DFLAGGE_DER_ART"},
+     True),
+    ("no build type", {"CMAKE_BUILD_TYPE": "", "CMAKE_CXX_FLAGS": "-DFLAGGE_DER_ART"}, True),
+    ("a linker setting that strips the program",
+     {"CMAKE_BUILD_TYPE": "Release", "CMAKE_CXX_FLAGS_RELEASE": "-O2 -DFLAGGE_DER_ART", "CMAKE_EXE_LINKER_FLAGS": "-s"},
+     False),
+]
+
+
+def pruefe_mit_fehlersuchdaten_gebaut(cxx, cmake, fehler):
+    for was, einstellungen, beurteilt in BAUTEN:
+        with tempfile.TemporaryDirectory() as ordner:
+            quellen, bau = os.path.join(ordner, "quellen"), os.path.join(ordner, "bau")
+            os.makedirs(quellen)
+            for name, text in (("CMakeLists.txt", PROJEKT), ("main.cpp", PROGRAMM)):
+                with open(os.path.join(quellen, name), "w") as f:
+                    f.write(text)
+            subprocess.run([cmake, "-S", quellen, "-B", bau, f"-DCMAKE_CXX_COMPILER={cxx}", "-DNUMAREL_PROBE=ON",
+                            *(f"-D{n}={w}" for n, w in einstellungen.items())], check=True, capture_output=True)
             ausgabe = io.StringIO()
             try:
                 with contextlib.redirect_stdout(ausgabe):
-                    pruefe_faeden.main()
+                    programm, ordner_des_baus = pruefe_faeden.mit_fehlersuchdaten_gebaut(
+                        os.path.join(bau, "bin", "numarel"), bau, quellen)
                 ende = None
             except SystemExit as e:
                 ende = e.code
-            finally:
-                pruefe_faeden.lauf, pruefe_faeden.zustaende = gesichert
-                sys.argv = argv
-                if xvfb is None:
-                    del os.environ["NUMAREL_FAEDEN_IM_XVFB"]
-            if ende != erwartet or gelaufen or "no debug information" not in ausgabe.getvalue():
-                fehler.append(f"a program without debug information: the check ended with {ende!r} "
-                              f"after {len(gelaufen)} runs, saying {ausgabe.getvalue()!r}")
+            if not beurteilt:
+                if ende != pruefe_faeden.NICHT_ZU_BEURTEILEN or "strips" not in ausgabe.getvalue():
+                    fehler.append(f"{was}: the check ended with {ende!r}, saying {ausgabe.getvalue()!r}")
+                continue
+            if ende is not None:
+                fehler.append(f"{was}: not built again with debug information: {ende!r} {ausgabe.getvalue()!r}")
+            elif (ordner_des_baus != os.path.join(bau, pruefe_faeden.MIT_FEHLERSUCHDATEN)
+                  or programm != os.path.join(ordner_des_baus, "bin", "numarel")
+                  or pruefe_faeden.ohne_fehlersuchdaten(programm) is not None):
+                fehler.append(f"{was}: built again as {programm} in {ordner_des_baus}, "
+                              f"debug information: {pruefe_faeden.ohne_fehlersuchdaten(programm) is None}")
 
 
 def pruefe_summen(fehler):
@@ -190,38 +272,22 @@ LAEUFE = [
 
 def pruefe_laeufe(fehler):
     """The check's end on a run of the program, its profiles given here in place of valgrind's."""
-    gesichert = {n: getattr(pruefe_faeden, n) for n in ("zustaende", "lauf", "zaehle", "ohne_fehlersuchdaten")}
-    argv, xvfb = sys.argv, os.environ.get("NUMAREL_FAEDEN_IM_XVFB")
-    os.environ["NUMAREL_FAEDEN_IM_XVFB"] = "1"
     pruefe_faeden.STAND_AUF_BEIDEN.clear()
-    try:
-        for was, profile, erwartet in LAEUFE:
-            pruefe_faeden.zustaende = lambda bauordner: {}
-            pruefe_faeden.ohne_fehlersuchdaten = lambda programm: None
-            pruefe_faeden.lauf = lambda numarel, ordner, profile=profile: sorted(profile)
-            pruefe_faeden.zaehle = lambda profil, profile=profile: profile[profil]
-            sys.argv = ["pruefe_faeden.py", "numarel", "bau"]
-            ende = None
-            with contextlib.redirect_stdout(io.StringIO()):
-                try:
-                    pruefe_faeden.main()
-                except SystemExit as e:
-                    ende = e.code
-            if ende != erwartet and not (isinstance(ende, str) and isinstance(erwartet, str)
-                                         and ende.startswith(erwartet)):
-                fehler.append(f"{was}: the check ended with {ende!r}, expected {erwartet!r}")
-    finally:
-        for n, f in gesichert.items():
-            setattr(pruefe_faeden, n, f)
-        sys.argv = argv
-        if xvfb is None:
-            del os.environ["NUMAREL_FAEDEN_IM_XVFB"]
+    for was, profile, erwartet in LAEUFE:
+        ende, _, _ = ende_des_laufs("numarel", "bau", ohne_fehlersuchdaten=lambda programm: None,
+                                    fehlendes_werkzeug=lambda: None,
+                                    lauf=lambda numarel, ordner, profile=profile: sorted(profile),
+                                    zaehle=lambda profil, profile=profile: profile[profil])
+        if ende != erwartet and not (isinstance(ende, str) and isinstance(erwartet, str)
+                                     and ende.startswith(erwartet)):
+            fehler.append(f"{was}: the check ended with {ende!r}, expected {erwartet!r}")
 
 
 def main():
     fehler = []
     pruefe_zustand(sys.argv[1], fehler)
-    pruefe_ohne_fehlersuchdaten(sys.argv[1], fehler)
+    pruefe_nicht_zu_beurteilen(sys.argv[1], fehler)
+    pruefe_mit_fehlersuchdaten_gebaut(sys.argv[1], sys.argv[2], fehler)
     pruefe_summen(fehler)
     pruefe_urteile(fehler)
     pruefe_module(fehler)

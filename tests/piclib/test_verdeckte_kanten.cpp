@@ -3,7 +3,8 @@
 // by a style sheet, by a pattern without gaps) or not at all, a visible edge dashed, a cylinder's base
 // circle with its halves' strokes swapped, and a table that
 // calls an outline edge hidden or holds a line it cannot read are refused; the shipped drawings pass,
-// a hidden edge behind a visible one among them, and so does a pattern that a style sheet sets.
+// a hidden edge behind a visible one among them, and so does a pattern that a style sheet sets. An
+// edge drawn in the stroke of the solid's edges and not named in the table is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +105,54 @@ TEST(VerdeckteKanten, DieTabelleNenntKeineUmrisskanteVerdeckt) {
     };
     for (const auto& f : faelle)
         erwarte_befund(pruefe_verdeckte_kanten(svg, ersetzt(tabelle, f.alt, f.neu)), f.meldung, f.neu);
+}
+
+TEST(VerdeckteKanten, JedeGezeichneteKanteStehtInDerTabelle) {
+    const std::string vorn = "<polygon points=\"162,36 220,36 220,94 162,94\"/>";
+    const std::string hinten = "<line x1=\"192\" y1=\"79\" x2=\"250\" y2=\"79\"/>";
+    const std::string mantel = "<line x1=\"143\" y1=\"22\" x2=\"143\" y2=\"85\"/>";
+    const struct {
+        const char* zeichnung;
+        std::string alt, neu;                  // the edit of the drawing
+        std::string tabelle_alt, tabelle_neu;  // of its table; both empty: the table as shipped
+        const char* meldung;                   // empty: passes
+    } faelle[] = {
+        // The front face's diagonal drawn as a visible edge, in a polyline of edges going on beyond them,
+        // and as a hidden one in the stroke of the hidden edges.
+        {"m_105_bild", vorn, vorn + "<line x1=\"162\" y1=\"36\" x2=\"220\" y2=\"94\"/>", "", "",
+         "the drawing draws an edge from 162.00,36.00 to 220.00,94.00 (82.02 units) in the stroke of the "
+         "solid's edges, which the table of edges does not name"},
+        {"m_105_bild", vorn, vorn + "<line x1=\"162\" y1=\"36\" x2=\"220\" y2=\"94\"/>",
+         "sichtbar 162,36 220,36", "sichtbar 162,36 220,36\nsichtbar 162,36 220,94", ""},
+        {"m_105_bild", "<polyline points=\"250,21 250,79 220,94\"/>",
+         "<polyline points=\"250,21 250,79 220,94 250,21\"/>", "", "",
+         "edge from 220.00,94.00 to 250.00,21.00"},
+        {"m_105_bild", hinten, hinten + "<line x1=\"192\" y1=\"79\" x2=\"220\" y2=\"36\"/>", "", "",
+         "the drawing draws an edge from 192.00,79.00 to 220.00,36.00"},
+        {"m_105_bild", hinten, hinten + "<line x1=\"192\" y1=\"79\" x2=\"220\" y2=\"36\"/>",
+         "verdeckt 192,79 250,79", "verdeckt 192,79 250,79\nverdeckt 192,79 220,36", ""},
+        // The same diagonal in a stroke of its own, as a diagonal, a height or a radius is drawn: no edge.
+        {"m_105_bild", "<!-- Space diagonal. -->",
+         "<line stroke=\"#000\" stroke-width=\"1.2\" x1=\"162\" y1=\"36\" x2=\"220\" y2=\"94\"/>", "", "",
+         ""},
+        // A line from the pyramid's apex to its base's centre in the stroke of its hidden edges ends where
+        // no edge meets it: no edge either.
+        {"m_126_bild", "<line x1=\"196\" y1=\"6\" x2=\"168\" y2=\"64\"/>",
+         "<line x1=\"196\" y1=\"6\" x2=\"168\" y2=\"64\"/><line x1=\"196\" y1=\"6\" x2=\"196\" y2=\"80\"/>",
+         "", "", ""},
+        // A curved edge of a round solid: a circle round the cylinder's middle.
+        {"m_138_bild", mantel, mantel + "<ellipse cx=\"195\" cy=\"53\" rx=\"52\" ry=\"18\"/>", "", "",
+         "the drawing draws an edge from "},
+        {"m_138_bild", mantel, mantel + "<ellipse cx=\"195\" cy=\"53\" rx=\"52\" ry=\"18\"/>",
+         "sichtbar 143,22 143,85", "sichtbar 143,22 143,85\nsichtbar bogen 195,53 52,18 0 360", ""},
+    };
+    for (const auto& f : faelle) {
+        const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);
+        const std::string tabelle = f.tabelle_alt.empty()
+                                        ? tabelle_von(f.zeichnung)
+                                        : ersetzt(tabelle_von(f.zeichnung), f.tabelle_alt, f.tabelle_neu);
+        erwarte_befund(pruefe_verdeckte_kanten(svg, tabelle), f.meldung, f.zeichnung + (": " + f.neu));
+    }
 }
 
 }  // namespace

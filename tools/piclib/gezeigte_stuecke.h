@@ -2,6 +2,7 @@
 // The straight pieces and subpaths a drawing shows, dashed or not: what the rules on a solid's edges and on a
 // tangent's angle measure along.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,6 @@ std::vector<GezeigtesStueck> gezeigte_stuecke(const std::string& svg, const Bene
 struct GezeigterZug {
     Teilpfad teil;
     bool gestrichelt = false;
+    std::size_t form = 0;  // the shape's opening tag's offset in the drawing
 };
 std::vector<GezeigterZug> gezeigte_zuege(const std::string& svg, const Benennungen& g);

@@ -7,9 +7,6 @@
 
 #include "tools/piclib/striche_pruefen.h"
 
-namespace {
-
-// The stroke width of every shape by its opening tag's offset, its own or a group's.
 std::map<std::size_t, double> strichbreiten(const std::string& svg) {
     std::map<std::size_t, double> breiten;
     std::vector<double> stapel{1.0};
@@ -28,8 +25,6 @@ std::map<std::size_t, double> strichbreiten(const std::string& svg) {
     }
     return breiten;
 }
-
-}  // namespace
 
 std::vector<SolidesStueck> solide_stuecke(const std::string& svg, const Benennungen& g) {
     const std::set<std::size_t> gestrichen = gestrichene(svg);

@@ -2,6 +2,8 @@
 // The shown, solid straight pieces of a drawing with their stroke widths: what the rules on lines
 // drawn twice and lines drawn in pieces compare.
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct SolidesStueck {
     const Element* element = nullptr;
     double breite = 1;  // the stroke width, its own or a group's (SVG's default 1)
 };
+
+// The stroke width of every shape by its opening tag's offset, its own or a group's.
+std::map<std::size_t, double> strichbreiten(const std::string& svg);
 
 // Every straight piece of a stroked shape that is shown (not visibility="hidden") and not dashed.
 std::vector<SolidesStueck> solide_stuecke(const std::string& svg, const Benennungen& g);

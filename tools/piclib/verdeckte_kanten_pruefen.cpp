@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "tools/piclib/gezeigte_stuecke.h"
 #include "tools/piclib/masszahl.h"
 #include "tools/piclib/solide_stuecke.h"
+#include "tools/piclib/striche_pruefen.h"
 #include "tools/piclib/tabellen.h"
 
 namespace {
@@ -158,6 +162,118 @@ bool auf_umriss(const Kante& kante, const std::vector<Stueck>& umriss) {
     });
 }
 
+double laenge_von(const Stueck& s) {
+    return std::hypot(s.b.first - s.a.first, s.b.second - s.a.second);
+}
+
+// A drawn subpath followed in steps of `schritt`, so that each step is judged where it lies.
+std::vector<Stueck> fein(const std::vector<Punkt>& punkte) {
+    std::vector<Stueck> stuecke;
+    for (const Stueck& s : stuecke_von(punkte)) {
+        const int n = std::max(1, int(std::ceil(laenge_von(s) / schritt)));
+        for (int i = 0; i < n; ++i)
+            stuecke.push_back({{s.a.first + (s.b.first - s.a.first) * i / n,
+                                s.a.second + (s.b.second - s.a.second) * i / n},
+                               {s.a.first + (s.b.first - s.a.first) * (i + 1) / n,
+                                s.a.second + (s.b.second - s.a.second) * (i + 1) / n}});
+    }
+    return stuecke;
+}
+
+// How a shape's stroke is drawn: its width, and its pattern's share of dashes and length (0 for a
+// solid one). The edges of a solid are drawn in a stroke or two of their own; a diagonal, a height or a
+// radius inside it in another.
+using Strich = std::tuple<double, double, double>;
+
+// Whether p lies inside the solid's outline or on it: on the inner side of each of its sides.
+bool im_umriss(Punkt p, const std::vector<Stueck>& umriss) {
+    return !umriss.empty() && std::all_of(umriss.begin(), umriss.end(), [&](const Stueck& s) {
+        const double dx = s.b.first - s.a.first, dy = s.b.second - s.a.second;
+        return (dx * (p.second - s.a.second) - dy * (p.first - s.a.first)) >= -auf_kante * std::hypot(dx, dy);
+    });
+}
+
+bool an_genannter_kante(Punkt p, const std::vector<Stueck>& genannt) {
+    return std::any_of(genannt.begin(), genannt.end(),
+                       [&](const Stueck& s) { return abstand(p, s) <= auf_kante + schritt; });
+}
+
+// The stroke of each of the shown subpaths, and the strokes that draw one of the named edges whole (a
+// stroke that merely touches an edge near a corner, as a diagonal leaves it, is another).
+std::pair<std::vector<Strich>, std::set<Strich>> striche_der_kanten(const std::string& svg,
+                                                                    const std::vector<GezeigterZug>& zuege,
+                                                                    const std::vector<Kante>& kanten) {
+    const std::map<std::size_t, double> breiten = strichbreiten(svg), anteile = strich_anteile(svg),
+                                        perioden = strich_perioden(svg);
+    std::map<Strich, std::vector<Stueck>> je_strich;
+    std::vector<Strich> striche;
+    for (const GezeigterZug& z : zuege) {
+        const auto anteil = anteile.find(z.form);
+        striche.push_back(anteil == anteile.end()
+                              ? Strich{breiten.at(z.form), 0, 0}
+                              : Strich{breiten.at(z.form), anteil->second, perioden.at(z.form)});
+        const std::vector<Stueck> stuecke = stuecke_von(z.teil.punkte);
+        je_strich[striche.back()].insert(je_strich[striche.back()].end(), stuecke.begin(), stuecke.end());
+    }
+    std::set<Strich> kantenstriche;
+    for (const auto& [strich, stuecke] : je_strich)
+        for (const Kante& k : kanten) {
+            double lang = 0;
+            for (const Stueck& s : stuecke_von(k.punkte)) lang += laenge_von(s);
+            // Followed only until more of the edge is left undrawn than a whole one may leave.
+            double offen = 0;
+            for (const Stueck& s : stuecke_von(k.punkte)) {
+                offen += entlang_gezogen(s, stuecke) ? 0 : laenge_von(s);
+                if (offen > (1 - gezogen_wenigstens) * lang)
+                    break;
+            }
+            if (offen <= (1 - gezogen_wenigstens) * lang) {
+                kantenstriche.insert(strich);
+                break;
+            }
+        }
+    return {striche, kantenstriche};
+}
+
+// One line per run of a stroke drawn as a solid's edge that the table names as no edge. Such a run is
+// drawn in a stroke that draws one of the named edges whole, lies within the solid's outline, and runs
+// from one named edge to another, as an edge ends where others meet it: a line from a centre, or the
+// rest of a sphere drawn around a zone of it, is none.
+std::string ungenannte_kanten(const std::string& svg, const std::vector<GezeigterZug>& zuege,
+                              const std::vector<Kante>& kanten, const std::vector<Stueck>& genannt,
+                              const std::vector<Stueck>& umriss) {
+    const auto [striche, kantenstriche] = striche_der_kanten(svg, zuege, kanten);
+    std::string fehler;
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        if (!kantenstriche.count(striche[i]))
+            continue;
+        // Each run of steps along no named edge, from its first point to its last.
+        const std::vector<Stueck> schritte = fein(zuege[i].teil.punkte);
+        for (std::size_t j = 0; j < schritte.size();) {
+            if (entlang_gezogen(schritte[j], genannt)) {
+                ++j;
+                continue;
+            }
+            const Punkt von = schritte[j].a;
+            double lang = 0;
+            bool innen = true;
+            for (; j < schritte.size() && !entlang_gezogen(schritte[j], genannt); ++j) {
+                lang += laenge_von(schritte[j]);
+                innen = innen && im_umriss(schritte[j].b, umriss);
+            }
+            const Punkt bis = schritte[j - 1].b;
+            if (lang > ecke_ueberlappt && innen && im_umriss(von, umriss) &&
+                an_genannter_kante(von, genannt) && an_genannter_kante(bis, genannt))
+                fehler +=
+                    "\n  the drawing draws an edge from " + zahl(von.first) + "," + zahl(von.second) +
+                    " to " + zahl(bis.first) + "," + zahl(bis.second) + " (" + zahl(lang) +
+                    " units) in the stroke of the solid's edges, which the table of edges does not name: "
+                    "name it \"verdeckt\" or \"sichtbar\"";
+        }
+    }
+    return fehler;
+}
+
 std::string kante_name(const Kante& k) {
     return std::string(k.verdeckt ? "hidden " : "visible ") + k.name + " (line " + std::to_string(k.zeile) +
            " of the table)";
@@ -174,8 +290,9 @@ std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& t
     const std::vector<Kante> kanten = lies_kanten(tabelle, fehler);
     if (kanten.empty())
         return fehler;
-    std::vector<Stueck> gestrichelt, durchgezogen, sichtbar;
-    for (const GezeigterZug& z : gezeigte_zuege(svg, lies_benennungen(svg))) {
+    std::vector<Stueck> gestrichelt, durchgezogen, sichtbar, genannt;
+    const std::vector<GezeigterZug> zuege = gezeigte_zuege(svg, lies_benennungen(svg));
+    for (const GezeigterZug& z : zuege) {
         const std::vector<Stueck> stuecke = stuecke_von(z.teil.punkte);
         (z.gestrichelt ? gestrichelt : durchgezogen)
             .insert((z.gestrichelt ? gestrichelt : durchgezogen).end(), stuecke.begin(), stuecke.end());
@@ -183,6 +300,7 @@ std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& t
     std::vector<Punkt> ecken;
     for (const Kante& k : kanten) {
         ecken.insert(ecken.end(), k.punkte.begin(), k.punkte.end());
+        for (const Stueck& s : stuecke_von(k.punkte)) genannt.push_back(s);
         if (!k.verdeckt)
             for (const Stueck& s : stuecke_von(k.punkte)) sichtbar.push_back(s);
     }
@@ -218,5 +336,5 @@ std::string pruefe_verdeckte_kanten(const std::string& svg, const std::string& t
                       "dashed";
         }
     }
-    return fehler;
+    return fehler + ungenannte_kanten(svg, zuege, kanten, genannt, umriss);
 }
