@@ -313,6 +313,13 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
          "[BEISEITE]\r\nzeit=x\r\n"},
         {"a value line cut before its line's end", "[KOMMA]\r\nergebnis=5\r\n[KOMMA]\r\nparameter=3", 5, 2,
          "[KOMMA]\r\nparameter=3"},
+        // The seen line after a damaged value is that value's: the whole one before it keeps its own.
+        {"a later value of the key damaged, its seen line whole",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergebnis=\r\n[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n",
+         5, 2, "[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n"},
+        {"a value's seen line damaged, another key's after a damaged value",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergeb\xFC\r\n[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n",
+         5, 2, "[GESEHEN]\r\nergeb\xFC\r\n[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
