@@ -673,6 +673,33 @@ TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhat
     }
 }
 
+// A second window of the process takes in a value another window kept beside, which saw the file before
+// this process's first take-in put a kept value in: that take-in saved after what the other saw, so its
+// value stays in force and the other's is kept as overtaken. What the process's own take-in put in
+// stands in only for what the process's own pending values saw.
+TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeInGivesWayToIt) {
+    ASSERT_TRUE(lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(im_ordner([this] {
+                  const GehalteneEinstellungen erstes;
+                  warte_auf_speicher("nmrl.ini");
+                  nimm_antworten();
+                  if (!lege_beiseite(
+                          "[BEISEITE]\r\nfolge=2\r\n[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=\r\n"))
+                      return 125;
+                  const GehalteneEinstellungen zweites;
+                  warte_auf_speicher("nmrl.ini");
+                  nimm_antworten();
+                  return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis);
+              }),
+              3);
+    ::testing::internal::GetCapturedStderr();
+    QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+    ASSERT_TRUE(ueberholt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ueberholt.readAll().contains("ergebnis=7"));
+}
+
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
 // save's value stays in force, and nothing but a killed save's new file is left of what was kept.
