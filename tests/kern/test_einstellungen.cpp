@@ -315,10 +315,12 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
          "[KOMMA]\r\nparameter=3"},
         // The seen line after a damaged value is that value's: the whole one before it keeps its own.
         {"a later value of the key damaged, its seen line whole",
-         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergebnis=\r\n[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergebnis=\r\n"
+         "[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n",
          5, 2, "[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n"},
         {"a value's seen line damaged, another key's after a damaged value",
-         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergeb\xFC\r\n[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergeb\xFC\r\n"
+         "[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n",
          5, 2, "[GESEHEN]\r\nergeb\xFC\r\n[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n"},
     };
     for (const Fall& c : faelle) {
@@ -678,7 +680,8 @@ TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhat
 // value stays in force and the other's is kept as overtaken. What the process's own take-in put in
 // stands in only for what the process's own pending values saw.
 TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeInGivesWayToIt) {
-    ASSERT_TRUE(lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+    ASSERT_TRUE(
+        lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(im_ordner([this] {
