@@ -579,6 +579,25 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
              speichere_einstellungen({});
          },
          5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
+        {"after the process's own take-in, given on another window's save and saved over again",
+         [] {
+             QFile teil("nmrl_beiseite.ini");
+             if (!teil.open(QIODevice::WriteOnly) ||
+                 teil.write("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n") <
+                     0)
+                 return;
+             teil.close();
+             {
+                 const GehalteneEinstellungen zweites_fenster;
+                 warte_auf_speicher("nmrl.ini");
+                 nimm_antworten();
+             }
+             speichert_anderes_fenster("ergebnis=5");
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(8);
+             speichert_anderes_fenster("ergebnis=3");
+         },
+         3, "[KOMMA]\r\nergebnis=8\r\n[GESEHEN]\r\nergebnis=5\r\n"},
         {"the window's own two values while the lock is held",
          [] {
              const Speichersperre andere("nmrl.ini");
@@ -681,7 +700,7 @@ TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhat
 // stands in only for what the process's own pending values saw.
 TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeInGivesWayToIt) {
     ASSERT_TRUE(
-        lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+        lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(im_ordner([this] {
@@ -689,7 +708,7 @@ TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeIn
                   warte_auf_speicher("nmrl.ini");
                   nimm_antworten();
                   if (!lege_beiseite(
-                          "[BEISEITE]\r\nfolge=2\r\n[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=\r\n"))
+                          "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=\r\n"))
                       return 125;
                   const GehalteneEinstellungen zweites;
                   warte_auf_speicher("nmrl.ini");
