@@ -536,6 +536,14 @@ void speichert_anderes_fenster(const char* zeile) {
     datei.schreibe_wert("[KOMMA]", WString(zeile));
     datei.speichere();
 }
+// Another window's end kept `wert` beside, having seen the file without a value of the key.
+bool ende_legte_beiseite(int wert) {
+    QFile teil("nmrl_beiseite.ini");
+    return teil.open(QIODevice::WriteOnly) &&
+           teil.write(QString("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=%1\r\n[GESEHEN]\r\nergebnis=\r\n")
+                          .arg(wert)
+                          .toLatin1()) > 0;
+}
 void gib_ergebnis(int wert) {
     speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
 }
@@ -581,12 +589,8 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
          5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
         {"after the process's own take-in, given on another window's save and saved over again",
          [] {
-             QFile teil("nmrl_beiseite.ini");
-             if (!teil.open(QIODevice::WriteOnly) ||
-                 teil.write("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n") <
-                     0)
+             if (!ende_legte_beiseite(3))
                  return;
-             teil.close();
              {
                  const GehalteneEinstellungen zweites_fenster;
                  warte_auf_speicher("nmrl.ini");
@@ -598,6 +602,16 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
              speichert_anderes_fenster("ergebnis=3");
          },
          3, "[KOMMA]\r\nergebnis=8\r\n[GESEHEN]\r\nergebnis=5\r\n"},
+        {"the file holding the window's value already, a kept value of the key taken in in the same save",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(5);
+             speichert_anderes_fenster("ergebnis=5");
+             if (!ende_legte_beiseite(3))
+                 return;
+             const GehalteneEinstellungen zweites_fenster;
+         },
+         5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
         {"the window's own two values while the lock is held",
          [] {
              const Speichersperre andere("nmrl.ini");
