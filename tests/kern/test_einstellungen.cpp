@@ -783,8 +783,9 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
 
 // A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
 // that take-in killed once its save was done, before it removed the copy; then a window that saved before
-// it, and saw no other's write since, saving another value: the next start finds the copy known as taken
-// in. The running window carries the receipt on only where its look at the file sees that save.
+// it, and saw no other's write since, saving another value, then one more: the next start finds the copy
+// known as taken in. The running window carries the receipt on where its look at the file sees that
+// save, and at each save after that carried it.
 TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterARunningWindowsSave) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     const int fehler = im_ordner([] {
@@ -804,8 +805,11 @@ TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterARunnin
             warte_auf_speicher("nmrl.ini");
             if (::write(bereit[1], "1", 1) != 1 || ::read(weiter[0], &byte, 1) != 1)
                 ::_exit(1);
-            speichere_einstellungen({{&einstellungen::parameter, WString("parameter=9")}});
-            warte_auf_speicher("nmrl.ini");
+            // Each of its saves carries the receipt on, the second too, which sees no other's write.
+            for (const char* zeile : {"parameter=9", "parameter=8"}) {
+                speichere_einstellungen({{&einstellungen::parameter, WString(zeile)}});
+                warte_auf_speicher("nmrl.ini");
+            }
             ::_exit(::write(bereit[1], "2", 1) == 1 ? 0 : 1);
         }
         ::close(bereit[1]);  // so that a read ends where the running window ended early
