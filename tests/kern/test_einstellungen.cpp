@@ -313,6 +313,15 @@ TEST_F(BeiseiteEinstellungen, EveryWholeValueLineOfADamagedPartIsTakenIn) {
          "[BEISEITE]\r\nzeit=x\r\n"},
         {"a value line cut before its line's end", "[KOMMA]\r\nergebnis=5\r\n[KOMMA]\r\nparameter=3", 5, 2,
          "[KOMMA]\r\nparameter=3"},
+        // The seen line after a damaged value is that value's: the whole one before it keeps its own.
+        {"a later value of the key damaged, its seen line whole",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergebnis=\r\n"
+         "[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n",
+         5, 2, "[KOMMA]\r\nergeb\xFC\r\n[GESEHEN]\r\nergebnis=5\r\n"},
+        {"a value's seen line damaged, another key's after a damaged value",
+         "[KOMMA]\r\nergebnis=5\r\n[GESEHEN]\r\nergeb\xFC\r\n"
+         "[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n",
+         5, 2, "[GESEHEN]\r\nergeb\xFC\r\n[KOMMA]\r\nparam\xFC\r\n[GESEHEN]\r\nparameter=\r\n"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -527,6 +536,14 @@ void speichert_anderes_fenster(const char* zeile) {
     datei.schreibe_wert("[KOMMA]", WString(zeile));
     datei.speichere();
 }
+// Another window's end kept `wert` beside, having seen the file without a value of the key.
+bool ende_legte_beiseite(int wert) {
+    QFile teil("nmrl_beiseite.ini");
+    return teil.open(QIODevice::WriteOnly) &&
+           teil.write(QString("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=%1\r\n[GESEHEN]\r\nergebnis=\r\n")
+                          .arg(wert)
+                          .toLatin1()) > 0;
+}
 void gib_ergebnis(int wert) {
     speichere_einstellungen({{&einstellungen::ergebnis, WString(QString("ergebnis=%1").arg(wert))}});
 }
@@ -568,6 +585,31 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
                  speichert_anderes_fenster("ergebnis=5");
              }
              speichere_einstellungen({});
+         },
+         5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
+        {"after the process's own take-in, given on another window's save and saved over again",
+         [] {
+             if (!ende_legte_beiseite(3))
+                 return;
+             {
+                 const GehalteneEinstellungen zweites_fenster;
+                 warte_auf_speicher("nmrl.ini");
+                 nimm_antworten();
+             }
+             speichert_anderes_fenster("ergebnis=5");
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(8);
+             speichert_anderes_fenster("ergebnis=3");
+         },
+         3, "[KOMMA]\r\nergebnis=8\r\n[GESEHEN]\r\nergebnis=5\r\n"},
+        {"the file holding the window's value already, a kept value of the key taken in in the same save",
+         [] {
+             const Speichersperre andere("nmrl.ini");
+             gib_ergebnis(5);
+             speichert_anderes_fenster("ergebnis=5");
+             if (!ende_legte_beiseite(3))
+                 return;
+             const GehalteneEinstellungen zweites_fenster;
          },
          5, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
         {"the window's own two values while the lock is held",
@@ -666,6 +708,34 @@ TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhat
     }
 }
 
+// A second window of the process takes in a value another window kept beside, which saw the file before
+// this process's first take-in put a kept value in: that take-in saved after what the other saw, so its
+// value stays in force and the other's is kept as overtaken. What the process's own take-in put in
+// stands in only for what the process's own pending values saw.
+TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeInGivesWayToIt) {
+    ASSERT_TRUE(
+        lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(im_ordner([this] {
+                  const GehalteneEinstellungen erstes;
+                  warte_auf_speicher("nmrl.ini");
+                  nimm_antworten();
+                  if (!lege_beiseite(
+                          "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=\r\n"))
+                      return 125;
+                  const GehalteneEinstellungen zweites;
+                  warte_auf_speicher("nmrl.ini");
+                  nimm_antworten();
+                  return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis);
+              }),
+              3);
+    ::testing::internal::GetCapturedStderr();
+    QFile ueberholt(pfad("nmrl_beiseite_ueberholt.ini"));
+    ASSERT_TRUE(ueberholt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ueberholt.readAll().contains("ergebnis=7"));
+}
+
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
 // save's value stays in force, and nothing but a killed save's new file is left of what was kept.
@@ -713,8 +783,9 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
 
 // A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
 // that take-in killed once its save was done, before it removed the copy; then a window that saved before
-// it, and saw no other's write since, saving another value: the next start finds the copy known as taken
-// in. The running window carries the receipt on only where its look at the file sees that save.
+// it, and saw no other's write since, saving another value, then one more: the next start finds the copy
+// known as taken in. The running window carries the receipt on where its look at the file sees that
+// save, and at each save after that carried it.
 TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterARunningWindowsSave) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     const int fehler = im_ordner([] {
@@ -734,8 +805,11 @@ TEST_F(BeiseiteEinstellungen, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterARunnin
             warte_auf_speicher("nmrl.ini");
             if (::write(bereit[1], "1", 1) != 1 || ::read(weiter[0], &byte, 1) != 1)
                 ::_exit(1);
-            speichere_einstellungen({{&einstellungen::parameter, WString("parameter=9")}});
-            warte_auf_speicher("nmrl.ini");
+            // Each of its saves carries the receipt on, the second too, which sees no other's write.
+            for (const char* zeile : {"parameter=9", "parameter=8"}) {
+                speichere_einstellungen({{&einstellungen::parameter, WString(zeile)}});
+                warte_auf_speicher("nmrl.ini");
+            }
             ::_exit(::write(bereit[1], "2", 1) == 1 ? 0 : 1);
         }
         ::close(bereit[1]);  // so that a read ends where the running window ended early

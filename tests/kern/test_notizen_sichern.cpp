@@ -269,28 +269,34 @@ struct OrdnerMitN1 {
 // own: A, which took them in too and typed, or C, which never took them in. B, whose user typed nothing,
 // puts nothing over those newer notes: where the copy it took in still stands, it stays, named at the
 // next start, as every kept file is; nothing stands twice. B's user typing after the take-in, or no one
-// saving first, B saves.
+// saving first, B saves; so too notes typed back to those that came back after B saved its own.
 TEST(NotizenSichern, NotesThatOnlyCameBackGiveWayToNotesAnotherWindowSavedSince) {
     enum class Zuvor { a_getippt, c_ohne_aufnahme, keiner };
     struct Fall {
         const char* wie;
         Zuvor zuvor;
         bool b_tippt;
-        const char* datei;   // notizen.txt after B's save
-        const char* kopien;  // what the kept files hold after it
-        int genannt;         // how many of them the next start names
+        const char* datei;              // notizen.txt after B's save
+        const char* kopien;             // what the kept files hold after it
+        int genannt;                    // how many of them the next start names
+        const char* b_zuvor = nullptr;  // what B typed and saved before the other's save, if anything
     };
     const Fall faelle[] = {
         {"A took them in and typed", Zuvor::a_getippt, false, "{\\rtf1 N1 N2}", "", 0},
         {"C saved without them", Zuvor::c_ohne_aufnahme, false, "{\\rtf1 C}", "{\\rtf1 N1}", 1},
         {"no other save", Zuvor::keiner, false, "{\\rtf1 N1}", "", 0},
         {"B typed after the take-in", Zuvor::a_getippt, true, "{\\rtf1 N1 N3}", "{\\rtf1 N1 N2}", 1},
+        {"B saved its typing, then typed back to what came back", Zuvor::a_getippt, false, "{\\rtf1 N1}",
+         "{\\rtf1 N1 N3}|{\\rtf1 N1 N2}", 2, "{\\rtf1 N1 N3}"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
         const OrdnerMitN1 o;
         ASSERT_TRUE(o.gelegt());
         Notizdatei a({}, "", o.genommen()), b({}, "", o.genommen()), c_fenster({}, "");
+        if (c.b_zuvor) {
+            ASSERT_TRUE(b.wende_an(o.datei, {{c.b_zuvor, true}}).ergebnis.gespeichert);
+        }
         if (c.zuvor == Zuvor::a_getippt) {
             ASSERT_TRUE(a.wende_an(o.datei, {{"{\\rtf1 N1 N2}", true}}).ergebnis.gespeichert);
         } else if (c.zuvor == Zuvor::c_ohne_aufnahme) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <chrono>
@@ -175,7 +176,8 @@ class ZweitesSignal : public KatalogTest {
     // typed, then Ctrl+Q where `strg_q`, the window's loop until it is closed, and the program's end
     // (app/anwendung.cpp, app/main.cpp): the window deleted, with the history's channel, and the end
     // marked begun before it waits. Tells `melden` 'g' once all is given, 'e' at the end; where `mit_box`,
-    // a modal dialog is open after that, as the options window is, and 'b' is told from its loop.
+    // a modal dialog is open after that, as the options window is, one that refuses its close box, and 'b'
+    // is told from its loop.
     [[noreturn]] static void fenster(Form1_Numarel& f, int melden, SpeicherStoerung stoerung, bool strg_q,
                                      bool mit_box = false) {
         const auto melde = [melden](char was) {
@@ -197,7 +199,10 @@ class ZweitesSignal : public KatalogTest {
             taste(f.rtb_notizen, Qt::Key_Q, Qt::ControlModifier);
         if (mit_box)
             QTimer::singleShot(0, [melde] {
-                QDialog box;
+                // Two answers and neither the Escape one: its close box is refused.
+                QMessageBox box(QMessageBox::Question, "Numarel", "?");
+                box.addButton("Ja", QMessageBox::AcceptRole);
+                box.addButton("Auch ja", QMessageBox::AcceptRole);
                 QTimer::singleShot(0, &box, [melde] { melde('b'); });
                 box.exec();
             });
@@ -286,8 +291,8 @@ TEST_F(ZweitesSignal, TheFirstSignalClosesAWindowWhoseNotesCanBeKeptNowhere) {
     ::close(meldungen);
 }
 
-// A modal dialog open at a logout: no one answers it, so the signal answers it as its Escape would, and
-// the window closes and the end saves what was typed, as without it.
+// A modal dialog open at a logout: no one answers it, so the signal answers it as its Escape would, also
+// one that refuses to be closed, and the window closes and the end saves what was typed, as without it.
 TEST_F(ZweitesSignal, TheFirstSignalAnswersAModalDialogAndTheEndSavesTheTypedValue) {
     if (const char* rolle = testprozess_rolle()) {
         const int melden = uebernimm_rolle(rolle);
