@@ -681,7 +681,7 @@ TEST_F(BeiseiteEinstellungen, AValueGivenDuringTheWindowsOwnTakeInGoesInOverWhat
         SCOPED_TRACE(fall.wie);
         leere_ordner();
         ASSERT_TRUE(
-            lege_beiseite("[BEISEITE]\r\nfolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
+            lege_beiseite("[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"));
         ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(im_ordner([fall] {
