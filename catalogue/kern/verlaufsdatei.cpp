@@ -186,11 +186,17 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
 
 GeoeffneterVerlaufseintrag oeffne_verlaufseintrag(IniArbeitskopie& verlauf, int fachgebiet,
                                                   const WString& titel, int option) {
+    // Cleaned here, the copy holds no value's rest: its entries are counted as they stand, where
+    // zaehle_verlaufseintraege would look through it for rests once more. Both copies open an entry
+    // on every choice, the window's and the writer's.
     bereinige_verlauf(verlauf);
-    const int vorher = zaehle_verlaufseintraege(verlauf);
-    if (vorher >= hoechstzahl_verlaufseintraege)
+    const int vorher = eintragszahl(verlauf);
+    int n = vorher;
+    if (vorher >= hoechstzahl_verlaufseintraege) {
         kuerze_rechenverlauf(verlauf);
-    const int n = zaehle_verlaufseintraege(verlauf);
+        // Taking the first entry out can leave a hand edit's lines as a value's rest.
+        n = zaehle_verlaufseintraege(verlauf);
+    }
     const WString sektion = mit_zahl("[", n + 1, "]");
     verlauf.schreibe_wert(sektion, mit_zahl("Gruppe=", fachgebiet));
     // A line break would leave the rest as lines of their own (a section, a key), a NUL ends the line

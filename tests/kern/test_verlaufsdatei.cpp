@@ -143,6 +143,20 @@ TEST_F(Verlaufsdatei, TwentyEntriesRollOver) {
     EXPECT_EQ(zaehle_verlaufseintraege(datei), 20);
 }
 
+// A hand edit put a box's line in front of the first entry, which has no closing lines: that entry
+// ends at its empty line. Once the shortening has taken it out, the box's line stands in front of the
+// next entry, whose lines up to its "OButton=" now read as the rest of that box's value. The new
+// entry is numbered after the entries counted with that rest taken out: 18, its section line with it.
+TEST_F(Verlaufsdatei, TheNewEntryIsCountedWithoutTheRestTheShorteningLeft) {
+    QByteArray bytes = "Parameter1=5\r\n[1]\r\nName=Alt\r\nGruppe=1\r\n";
+    for (int n = 2; n <= 20; ++n) bytes += "\r\n" + eintrag(n, "Titel " + QByteArray::number(n), 2, 1);
+    schreibe(bytes);
+    ASSERT_EQ(zaehle_verlaufseintraege(datei), 20);
+    const GeoeffneterVerlaufseintrag neu = oeffne_verlaufseintrag(datei, 3, "Neu", 4);
+    EXPECT_EQ(neu.vorher, 20);
+    EXPECT_EQ(neu.nummer, 19);
+}
+
 // Entries in an order the program never leaves, opened anew by ordinary choices: the shortening
 // drops the oldest entry alone, never the entries that stand in front of "[2]".
 TEST_F(Verlaufsdatei, NoOlderEntryIsLostWhateverTheSectionOrder) {
