@@ -48,6 +48,23 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
     return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
 }
 
+QString unlesbares_von(const QString& pfad) {  // the first name of the row that keeps what was unreadable
+    return mit_zusatz(pfad, QStringLiteral("_unlesbar"));
+}
+
+// A receipt's line, after its copies' names, where their take-in keeps what it could not read: the bytes
+// the user's own files of that row held before. Once they hold more, that append is done: a take-in
+// killed after it keeps none of it again. Receipts of earlier programs have no such line.
+constexpr char unlesbar_schluessel[] = "Unlesbar=";
+
+// Only a take-in, under the folder's lock, appends to that row.
+qint64 groesse_des_unlesbaren(const QString& pfad) {
+    qint64 groesse = 0;
+    for (const QString& datei : eigene_beiseite_dateien(unlesbares_von(pfad)))
+        groesse += QFileInfo(datei).size();
+    return groesse;
+}
+
 // The number of the folder's `name` in the row of `pfad`: 1 for its own name, n for "name_n.ext"; 0 for
 // no name of the row.
 int nummer_in_reihe(const QString& pfad, const QString& name) {
@@ -237,6 +254,9 @@ void BeiseiteAufnahme::nimm_auf() {
     int naechste = kopien.isEmpty() ? 1 : kopien.lastKey() + 1;
     // The copies a receipt for the bytes `datei` holds now names: its save was done, they are in.
     QList<QByteArray> schon_drin;
+    // The copies whose take-in's append of what it could not read was done, by any receipt that names
+    // them: a later take-in's receipt, for its own save's bytes, names them again and keeps none of it.
+    QList<QByteArray> unlesbares_drin;
     const QByteArray jetzt = abdruck(lies_datei(datei_).bytes);
     quittungen_ = eigene_beiseite_dateien(namen_.quittung).values();
     for (const QString& quittung : quittungen_) {
@@ -247,6 +267,10 @@ void BeiseiteAufnahme::nimm_auf() {
         }
         if (zeilen[0].split(' ').contains(jetzt))
             schon_drin += zeilen.mid(1);
+        for (const QByteArray& zeile : zeilen.mid(1))
+            if (zeile.startsWith(unlesbar_schluessel) &&
+                zeile.mid(qstrlen(unlesbar_schluessel)).toLongLong() < groesse_des_unlesbaren(pfad))
+                unlesbares_drin += zeilen.mid(1);
     }
     for (const QString& name : eigene_beiseite_dateien(pfad))
         for (; naechste < letzte_nummer; ++naechste) {
@@ -264,14 +288,19 @@ void BeiseiteAufnahme::nimm_auf() {
         QByteArray bytes;
         const Geoeffnet offen{oeffne_eigene_gesperrt(QFile::encodeName(privat), O_RDONLY, st)};
         if (offen.fd >= 0 && lies_alles(offen.fd, st, bytes)) {
-            texte_.push_back(
-                {std::move(bytes), schon_drin.contains(QFile::encodeName(QFileInfo(privat).fileName()))});
+            const QByteArray name = QFile::encodeName(QFileInfo(privat).fileName());
+            const bool drin = schon_drin.contains(name);
+            // Its parts in and what it could not read kept: nothing of it is left to read.
+            if (drin && unlesbares_drin.contains(name))
+                bytes.clear();
+            texte_.push_back({std::move(bytes), drin});
             gelesen_.push_back(privat);
         }
     }
 }
 
-bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem) {
+bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem,
+                                         bool mit_unlesbarem) {
     if (!aufnehmen_) {
         struct stat st {};
         if (!nach_fremdem || ::lstat(namen_.quittung_kodiert.constData(), &st) != 0)
@@ -289,6 +318,8 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
     }
     QByteArray text = abdruck(gespeichert()) + "\n";
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
+    if (mit_unlesbarem)
+        text += unlesbar_schluessel + QByteArray::number(groesse_des_unlesbaren(namen_.pfad)) + "\n";
     QString quittung;
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
     if (!gelesen_.isEmpty() && lege_beiseite_an(namen_.quittung, text, quittung).gespeichert)
@@ -298,11 +329,11 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
 
 namespace {
 
-// `bytes` kept beside `pfad` with `zusatz`: the file that keeps them, empty where none could.
-QString hebe_auf(const QString& pfad, const char* zusatz, const QByteArray& bytes) {
+// `bytes` kept at `pfad` (its row): the file that keeps them, empty where none could.
+QString hebe_auf(const QString& pfad, const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
-    return haenge_beiseite_an(mit_zusatz(pfad, QString::fromLatin1(zusatz)), [&] { return bytes; });
+    return haenge_beiseite_an(pfad, [&] { return bytes; });
 }
 
 // Where `bytes` kept beside went, for stderr: "steht in"/"stehen in" (`verb`) and the file's name.
@@ -315,8 +346,8 @@ QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const char* 
 
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
                                                        const QByteArray& ueberholt) {
-    const std::pair<QString, QString> genommen{hebe_auf(namen_.pfad, "_unlesbar", unlesbar),
-                                               hebe_auf(namen_.pfad, "_ueberholt", ueberholt)};
+    const std::pair<QString, QString> genommen{hebe_auf(unlesbares_von(namen_.pfad), unlesbar),
+                                               hebe_auf(mit_zusatz(namen_.pfad, "_ueberholt"), ueberholt)};
     if (!unlesbar.isEmpty())
         std::fprintf(stderr,
                      "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",

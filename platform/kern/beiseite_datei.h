@@ -54,7 +54,8 @@ inline constexpr char folge_schluessel[] = "Folge=";
 long long naechste_folge(const QString& pfad);
 
 // One file kept beside as a take-in read it: where an earlier take-in's save holds its parts already (it
-// was killed before the copy went), only what it could not read counts.
+// was killed before the copy went), only what it could not read counts; nothing, its bytes none, where
+// that take-in kept that too.
 struct BeiseiteText {
     QByteArray bytes;
     bool schon_aufgenommen = false;
@@ -125,8 +126,10 @@ class BeiseiteAufnahme {
     // the copies it names stay known as taken in; `gespeichert` is asked only then, and where there is no
     // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
     // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
-    // Whether a receipt stood.
-    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true);
+    // With `mit_unlesbarem`, the receipt also says that erledigt keeps what could not be read. Whether a
+    // receipt stood.
+    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true,
+                           bool mit_unlesbarem = false);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
     // nmrl_x_unlesbar.ext (its row), `ueberholt`, the parts not taken in as another window saved their
     // file after theirs saw it, as nmrl_x_ueberholt.ext, each said on stderr; and the copies go, then the
@@ -195,8 +198,8 @@ class AufnehmendeDatei {
         const bool nach_fremdem = !datei_->sieh_nach() || quittung_stand_;
         BeiseiteAufnahme aufnahme(*beiseite_, datei_->pfad(), aufnehmen);
         const Rest rest = wende_an(aufnahme.texte());
-        quittung_stand_ =
-            aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); }, nach_fremdem);
+        quittung_stand_ = aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); },
+                                                     nach_fremdem, !rest.unlesbar.isEmpty());
         std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
         antwort.ergebnis = datei_->speicherergebnis();
         if (gespeichert)

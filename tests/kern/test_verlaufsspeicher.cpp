@@ -729,7 +729,8 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
 // receipt, the save, the removals), then a running window's save and the next start's take-in: each part
 // is in the history once, as one
 // take-in leaves it, and nothing but a killed save's new file is left beside it; also where a failed
-// take-in left copies before.
+// take-in left copies before, and where a line after a whole part is damaged: its bytes are kept as
+// unreadable once, also where the kill comes after they were kept and before the copies went.
 TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
     const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
     const QByteArray zweiter = teil_von({oeffnung(2, "B"), taste(1, "2")});
@@ -737,13 +738,20 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
     const QByteArray vierter = teil_von({oeffnung(5, "E"), taste(1, "5")});
     struct Fall {
         const char* wie;
-        bool kopie_davor;  // the first part in a copy a failed take-in left
+        bool kopie_davor;   // the first part in a copy a failed take-in left
+        QByteArray kaputt;  // after the third part: what the take-in keeps as unreadable
     };
-    for (const Fall& c : {Fall{"two files kept", false}, Fall{"a copy left before", true}}) {
+    const Fall faelle[] = {
+        {"two files kept", false, ""},
+        {"a copy left before", true, ""},
+        {"a damaged line after a part", false, "M\xFCll\n"},
+    };
+    for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(verlaufsdatei_name);
         const QString beiseite = verlauf_beiseite_von(datei);
+        const QString unlesbar = ordner.filePath("nmrl_log_beiseite_unlesbar.log");
         // A window that runs meanwhile: it looked for what is kept beside before there was any.
         std::optional<Verlaufsspeicher> laeuft;
         const auto lege_an = [&] {
@@ -755,7 +763,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
                 const BeiseiteAufnahme gescheitert(beiseite, datei);
                 schreibe(beiseite, zweiter);
             }
-            schreibe(ordner.filePath("nmrl_log_beiseite_2.log"), dritter);
+            schreibe(ordner.filePath("nmrl_log_beiseite_2.log"), dritter + c.kaputt);
         };
         const auto nimm_auf = [&] {
             Verlaufsspeicher start;
@@ -773,6 +781,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
         nimm_auf();
         const QByteArray einmal = inhalt(datei);
         ASSERT_TRUE(einmal.contains("Name=A") && einmal.contains("Name=E")) << einmal.toStdString();
+        ASSERT_EQ(inhalt(unlesbar).toStdString(), c.kaputt.toStdString());
         bool getoetet = true;
         for (int schritt = 1; getoetet; ++schritt) {
             lege_an();
@@ -781,12 +790,41 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
             nimm_auf();
             ASSERT_EQ(inhalt(datei).toStdString(), einmal.toStdString()) << "killed before step " << schritt;
             EXPECT_FALSE(liegt_beiseite(beiseite)) << schritt;
+            EXPECT_EQ(inhalt(unlesbar).toStdString(), c.kaputt.toStdString())
+                << "killed before step " << schritt;
             for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
                 // A killed save's new file is no part: it is read by nothing.
-                EXPECT_TRUE(rest == verlaufsdatei_name || rest.contains(".nmrl_neu_"))
+                EXPECT_TRUE(rest == verlaufsdatei_name || rest.contains(".nmrl_neu_") ||
+                            (!c.kaputt.isEmpty() && ordner.filePath(rest) == unlesbar))
                     << rest.toStdString() << ", killed before step " << schritt;
         }
     }
+}
+
+// Two take-ins in turn killed once their save and their keeping of the unreadable were done, before
+// their copies went, the second with a part kept since: the third keeps the damaged line no second time,
+// though the first's receipt is for bytes the file no longer holds and the second's says nothing of it.
+TEST(VerlaufBeiseite, TakeInsKilledBeforeTheirCopiesWentKeepTheUnreadableOnce) {
+    const QByteArray kaputt = "M\xFCll\n";
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const QString beiseite = verlauf_beiseite_von(datei);
+    const QString unlesbar = ordner.filePath("nmrl_log_beiseite_unlesbar.log");
+    const auto nimm_auf = [&] {
+        Verlaufsspeicher start;
+        mache(start, datei, {});
+    };
+    schreibe(beiseite, teil_von({oeffnung(1, "A"), taste(1, "1")}) + kaputt);
+    ASSERT_TRUE(toete_vor_schritt(1, nimm_auf, entfernt_datei));
+    ASSERT_EQ(inhalt(unlesbar).toStdString(), kaputt.toStdString());
+    ASSERT_FALSE(lege_zum_ende_beiseite(beiseite, teil_von({oeffnung(2, "B"), taste(1, "2")})).isEmpty());
+    ASSERT_TRUE(toete_vor_schritt(1, nimm_auf, entfernt_datei));
+    ASSERT_TRUE(inhalt(datei).contains("Name=B")) << inhalt(datei).toStdString();
+    nimm_auf();
+    EXPECT_EQ(inhalt(unlesbar).toStdString(), kaputt.toStdString());
+    EXPECT_EQ(inhalt(datei).count("Name=A"), 1) << inhalt(datei).toStdString();
+    EXPECT_EQ(inhalt(datei).count("Name=B"), 1) << inhalt(datei).toStdString();
+    EXPECT_FALSE(liegt_beiseite(beiseite));
 }
 
 // Another user's file open to all at the name kept beside, in a class folder: the end of the
