@@ -79,6 +79,8 @@ struct Uebergabe {
     QByteArray inhalt;       // what the document's save renames, once genommen
     bool durch = false;      // that rename came back, or the writer's own keeping beside holds the changes
     bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
+    bool neue_datei_beiseite = false;  // the writer's keeping beside has renamed a new file of its own
+    std::thread::id faden;             // the writer's, as the end keeps beside on a thread of its own
 };
 Uebergabe& uebergabe() {
     // Never destroyed: the writer's thread may still save while the process's statics go.
@@ -115,6 +117,34 @@ bool umbenannt(const QString& pfad) {
             return true;
         u.durch = !u.beurteilt;
         return u.durch;
+    });
+}
+
+// A new file that the writer's own keeping beside makes holds its changes only once renamed to its
+// name: a step that hangs before may never end, and the end at once must then keep them itself. So from
+// its first step until that rename they are not through; once the end has looked and found them not
+// through, the rename is refused, as the end keeps them. The files after the first (what its window saw)
+// change nothing. A rename that comes back after the end has looked may put them there twice: that
+// rather than lost.
+bool im_beiseite_des_schreibers(const Uebergabe& u) {
+    return u.dokument != nullptr && u.genommen && u.faden == std::this_thread::get_id();
+}
+void neue_datei_beiseite_beginnt() {
+    mit_uebergabe([](Uebergabe& u) {
+        if (im_beiseite_des_schreibers(u) && !u.beurteilt && !u.neue_datei_beiseite)
+            u.durch = false;
+    });
+}
+bool neue_datei_beiseite_darf_landen() {
+    return mit_uebergabe(
+        [](Uebergabe& u) { return !im_beiseite_des_schreibers(u) || u.durch || !u.beurteilt; });
+}
+void neue_datei_beiseite_gelandet() {
+    mit_uebergabe([](Uebergabe& u) {
+        if (im_beiseite_des_schreibers(u) && !u.beurteilt) {
+            u.durch = true;
+            u.neue_datei_beiseite = true;
+        }
     });
 }
 
@@ -214,6 +244,8 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
     NeueDatei neu{offen->offen.fd, {}};
+    if (!ersetzen)
+        neue_datei_beiseite_beginnt();
     if (!lege_an(name, modus, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
@@ -230,7 +262,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (ersetzen && !nimm_uebergabe(pfad, true, inhalt))
+    if (ersetzen ? !nimm_uebergabe(pfad, true, inhalt) : !neue_datei_beiseite_darf_landen())
         return fehlgeschlagen(ECANCELED);
     // A name that was free at the look is taken only while it stays free: another user's windows hold
     // locks of their own, and a file one of them made there meanwhile is theirs, never replaced.
@@ -245,6 +277,8 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
         return fehlgeschlagen(fehler);
     }
     neu.name.clear();
+    if (!ersetzen)
+        neue_datei_beiseite_gelandet();
     // The end that waits for no writer has kept these changes beside, as the rename was not through when
     // it looked: the process goes within a moment, and this thread stands until then.
     if (ersetzen && !umbenannt(pfad))
@@ -262,6 +296,8 @@ void uebergabe_beginnt(const void* dokument, const QString& pfad) {
         u.dokument = dokument;
         u.pfad = pfad;
         u.genommen = false;
+        u.neue_datei_beiseite = false;
+        u.faden = std::this_thread::get_id();
         // Of the save the end waits for, kept for its look.
         if (!u.am_ende) {
             u.durch = false;

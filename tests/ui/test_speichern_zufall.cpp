@@ -129,6 +129,12 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "dritter_pflanzer,zweiter_benutzer"},
+    // Two signals while the writer's keeping beside of a window's notes hung in its new file: the end
+    // counted them as kept, and they were in no file, unsaid.
+    {11983967274094293019ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "dritter_pflanzer,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose

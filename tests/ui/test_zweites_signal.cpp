@@ -44,7 +44,8 @@ enum class Haengen {
     umbenennen_bis_beiseite,
     ordner_sync,
     umbenennen_bis_zum_signal,
-    umbenennen_ueber_das_ende_hinaus
+    umbenennen_ueber_das_ende_hinaus,
+    notizen_beiseite
 };
 
 constexpr milliseconds schritt_dauer{15000};
@@ -127,6 +128,32 @@ int umbenennen_haengt_ueber_das_ende_hinaus(Speicherschritt schritt, const QStri
     return 0;
 }
 
+// The notes' file full, so that the first signal's end has the writer keep them beside, and that
+// keeping's new file hung at its write far past the second signal's end: the end must keep them itself,
+// its own keeping untouched.
+int notizen_voll_und_ihr_beiseite_haengt(Speicherschritt schritt, const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    if (schritt == Speicherschritt::schreiben && name == "notizen.txt")
+        return ENOSPC;
+    if (schritt == Speicherschritt::schreiben && name.startsWith("notizen_aus_anderem_fenster") &&
+        !ab_jetzt_beiseite_verlangt())
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
+// Whether the writer has begun the new file that keeps the notes beside, within a minute.
+bool notizen_beiseite_begonnen() {
+    for (const auto bis = steady_clock::now() + milliseconds{60000}; steady_clock::now() < bis;) {
+        if (!QDir()
+                 .entryList({QString("notizen_aus_anderem_fenster*") + zwischendatei_zusatz + "*"},
+                            QDir::Files | QDir::Hidden)
+                 .isEmpty())
+            return true;
+        std::this_thread::sleep_for(milliseconds{5});
+    }
+    return false;
+}
+
 // No hang: the disk full for every file, also for what would be kept beside.
 int platte_ist_voll(Speicherschritt schritt, const QString&) {
     return schritt == Speicherschritt::schreiben ? ENOSPC : 0;
@@ -144,6 +171,8 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
             return &umbenennen_haengt_bis_zum_signal;
         case Haengen::umbenennen_ueber_das_ende_hinaus:
             return &umbenennen_haengt_ueber_das_ende_hinaus;
+        case Haengen::notizen_beiseite:
+            return &notizen_voll_und_ihr_beiseite_haengt;
     }
     return nullptr;
 }
@@ -230,6 +259,7 @@ const Fall faelle[] = {
     {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
     {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
     {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus"},
+    {SIGTERM, Haengen::notizen_beiseite, "SIGTERM_NotizenBeiseiteHaengtUeberDasEndeHinaus"},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
@@ -250,6 +280,9 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     ::kill(kind, fall.signal);
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
+    if (fall.haengen == Haengen::notizen_beiseite) {
+        EXPECT_TRUE(notizen_beiseite_begonnen());
+    }
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
     ::close(meldungen);
@@ -264,9 +297,12 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
         << lies_datei("nmrl_log.log").toStdString();
     EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
     EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
-    // Nothing kept beside is left over.
-    const QStringList uebrig =
+    // Nothing kept beside is left over; but the new file of a keeping beside cut short by the end, which
+    // holds nothing taken in, as another instance's keeping beside may be under way without its lock.
+    QStringList uebrig =
         QDir().entryList({"*beiseite*", "notizen_aus_anderem_fenster*"}, QDir::Files | QDir::Hidden);
+    if (fall.haengen == Haengen::notizen_beiseite)
+        uebrig.removeIf([](const QString& name) { return name.contains(zwischendatei_zusatz); });
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
 }
 
