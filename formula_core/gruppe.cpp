@@ -230,7 +230,9 @@ void waehle(Formelbereich& f, const Auswahl& a) {
     const int anzahl = static_cast<int>(a.optionen.size());
     const bool gueltig = option >= 1 && option <= anzahl;
 
-    if (zeilen_neu_von(f)) {
+    // A renewal of the rows empties them; the options' set-up right after it need not again.
+    const bool zeilen_eingerichtet = zeilen_neu_von(f);
+    if (zeilen_eingerichtet) {
         int zeilen = a.zeilen;
         const int je_option = static_cast<int>(a.zeilen_je_option.size());
         if (option >= 1 && option <= je_option)
@@ -238,7 +240,7 @@ void waehle(Formelbereich& f, const Auswahl& a) {
         richte_eingabezeilen_ein(f, zeilen);
     }
     if (!einrichtung_steht_von(f))
-        bereite_optionen_vor(f, anzahl);
+        bereite_optionen_vor(f, anzahl, zeilen_eingerichtet);
     if (a.vorzeichen_alle)
         zeige_vorzeichen(f, true);
     if (!einrichtung_steht_von(f))

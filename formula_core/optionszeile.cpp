@@ -12,10 +12,11 @@ constexpr int pause_nach_aufbau_ms = 200;
 constexpr int buchstabe_im_knopf = 50;  // px from the button's left edge to the letter's label
 }  // namespace
 
-void bereite_optionen_vor(Formelbereich& f, int anzahl) {
+void bereite_optionen_vor(Formelbereich& f, int anzahl, bool zeilen_eben_geleert) {
     if (!f.optionen_neu)
         return;
-    leere_eingabezeilen(f);
+    if (!zeilen_eben_geleert)
+        leere_eingabezeilen(f);
     setze_optionssymbole_zurueck(f);
     for (int option = anzahl_optionen; option >= 1; --option)
         optionsknopf_von(f, option)->SetFont(f.fenster->GetFont(), true);

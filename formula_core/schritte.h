@@ -37,7 +37,8 @@ void verwirf_ergebnis(Formelbereich& f);
 void verberge_eingabezeilen(Formelbereich& f);
 
 // --- Option row -------------------------------------------------------------------------------------
-void bereite_optionen_vor(Formelbereich& f, int anzahl);
+// The rows emptied first, unless the caller emptied them just before and nothing wrote one since.
+void bereite_optionen_vor(Formelbereich& f, int anzahl, bool zeilen_eben_geleert = false);
 void verberge_optionen(Formelbereich& f);
 void setze_optionssymbole_zurueck(Formelbereich& f);
 void setze_option_mit_symbol(Formelbereich& f, int option, std::string& beschriftung,

@@ -105,7 +105,9 @@ void WTextBox::SetText(const WString& text) {
         // text is set again where there is a history to end (after the user typed): the context
         // menu's "Undo" stays greyed out as ever. That repaint joins the one of the typed key.
         // Nor does a text of the program's own, such as a value read from an older history.
-        const QString neu = ohne_steuerzeichen(text.qt());
+        // A text without control characters is taken as it is: stripping makes a copy of every
+        // text set, the many unchanged ones of a title's choice too.
+        const QString neu = hat_steuerzeichen(text.qt()) ? ohne_steuerzeichen(text.qt()) : text.qt();
         const bool gleich = f->text() == neu && !f->hasSelectedText();
         if (!gleich || f->isUndoAvailable() || f->isRedoAvailable() || f->isModified()) {
             const int stelle = f->cursorPosition();
@@ -117,7 +119,9 @@ void WTextBox::SetText(const WString& text) {
         }
         if (gleich && schreibmarke_bleibt_)
             return;
-        f->setCursorPosition(0);
+        // A caret already at the start, with nothing selected, has nowhere to go.
+        if (f->cursorPosition() != 0 || f->hasSelectedText())
+            f->setCursorPosition(0);
     }
 }
 
