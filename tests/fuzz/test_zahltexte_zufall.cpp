@@ -81,7 +81,7 @@ std::string von_hand_gerundet(double wert, int stellen) {
     std::string ergebnis = std::signbit(wert) ? "-" : "";
     ergebnis += ziffern.substr(0, ganze);
     if (stellen > 0)
-        ergebnis += "." + ziffern.substr(ganze);
+        ergebnis += '.' + ziffern.substr(ganze);
     return ergebnis;
 }
 

@@ -80,7 +80,7 @@ int pruefen(const fs::path& gerendert, const fs::path& tabelle, const fs::path& 
     }
     for (const auto& [schluessel, liste] : ausnahmen_je_bild)
         for (const Ausnahme* a : liste)
-            befunde += "\n" + ausnahmen_datei.string() + ":" + std::to_string(a->zeile) + ": " + schluessel +
+            befunde += '\n' + ausnahmen_datei.string() + ":" + std::to_string(a->zeile) + ": " + schluessel +
                        " is no drawing";
     if (!befunde.empty())
         throw std::runtime_error(befunde.substr(1));

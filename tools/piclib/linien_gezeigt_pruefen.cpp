@@ -579,7 +579,9 @@ std::string pruefe_gezeigte_linien(const std::string& svg, BildGroesse groesse,
     const int ueberwiegend = ueberwiegende_ids(svg);
     const auto verberge = [&](const std::string& id) {
         // One id more than the rules that show every element: hidden above them.
-        verbergen += (verbergen.empty() ? "" : ",") + id_waehler(id, ueberwiegend + 1);
+        if (!verbergen.empty())
+            verbergen += ',';
+        verbergen += id_waehler(id, ueberwiegend + 1);
     };
     for (const auto& [id, e] : g.elemente)
         if (attribut(svg, e.oeffnend, "visibility") == "hidden")
