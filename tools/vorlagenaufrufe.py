@@ -137,8 +137,9 @@ def argumente_der_analyse(eintrag):
     return argumente
 
 
-# The form of the cached references: a cache of another form is read again.
-FORM = 2
+# What reads the units, this file, is part of each cache entry's key: a change to it reads them again.
+with open(__file__, "rb") as _selbst:
+    LESER_STAND = hashlib.sha256(_selbst.read()).hexdigest()
 
 
 class Leser:
@@ -162,7 +163,8 @@ class Leser:
         argumente = [a for a in argumente_der_analyse(eintrag) if not (a.startswith("-D") and a.endswith("_EXPORTS"))]
         with open(eintrag["file"], "rb") as datei:
             text = datei.read()
-        return hashlib.sha256(json.dumps([FORM, argumente, eintrag["directory"]]).encode() + b"\0" + text).hexdigest()
+        befehl = json.dumps([LESER_STAND, argumente, eintrag["directory"]]).encode()
+        return hashlib.sha256(befehl + b"\0" + text).hexdigest()
 
     def verweise(self, eintrag):
         """The references of the unit of `eintrag` (an entry of compile_commands.json) whose callee it
