@@ -8,8 +8,8 @@ C API (the library of the installed clang, by ctypes): a dump of the whole AST a
 writes out every declaration of the toolkit's headers (half a gigabyte and more per unit), while the
 API lets the walk step over every declaration outside our files.
 
-Each reference found is one whose callee has no body in the unit: its symbol must be defined by the
-link that the unit is linked into, or by what that link loads (tools/pruefe_gelinktes.py judges it).
+Each reference found is one whose callee has no body in the unit: its symbol must be defined where
+the unit's layer may reach it (tools/pruefe_vorlagen.py judges it).
 Not read: a call whose callee depends on a template parameter (bound only where the template is
 instantiated), a callee that is itself a template or a member of one (its symbol is its
 instantiation's), a constant variable (its value is used, not its symbol), a virtual function with
@@ -24,7 +24,7 @@ import shlex
 import subprocess
 
 # Cursor kinds of clang-c/Index.h.
-FUNKTION, VARIABLE, METHODE, KONSTRUKTOR, DESTRUKTOR, UMWANDLUNG = 8, 9, 21, 24, 25, 26
+FUNKTION, VARIABLE, METHODE, KONSTRUKTOR, UMWANDLUNG = 8, 9, 21, 24, 26
 FUNKTIONSVORLAGE, KLASSENVORLAGE, TEILSPEZIALISIERUNG = 30, 31, 32
 NAMENSVERWEIS, MITGLIEDSVERWEIS, AUFRUF = 101, 102, 103
 EINHEIT = 300
@@ -144,7 +144,7 @@ with open(__file__, "rb") as _selbst:
 
 class Leser:
     """Reads header units with one libclang, each unit's references kept in the cache folder `ablage`
-    under the hash of its command and text, as long as no file it read has changed."""
+    under the hash of its command, its text and this reader, as long as no file it read has changed."""
 
     def __init__(self, wurzel, bau, ablage):
         self.wurzel, self.bau, self.ablage = os.path.realpath(wurzel) + os.sep, os.path.realpath(bau) + os.sep, ablage
