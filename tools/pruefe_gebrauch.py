@@ -273,10 +273,12 @@ class Gebrauch:
 
     def schicht_des_links(self, ziel):
         """The layer of a linked target: its sources' layer; a layer's lone link (X_allein,
-        tools/schicht_allein.cmake), whose one source the build writes, is of its layer's."""
-        if ziel["id"] in self.schichten or not ziel["name"].endswith("_allein"):
+        tools/schicht_allein.cmake) and the link of a shared library's headers beside it (X_koepfe),
+        whose one source the build writes, are of the layer of X."""
+        endung = next((e for e in ("_allein", "_koepfe") if ziel["name"].endswith(e)), None)
+        if ziel["id"] in self.schichten or endung is None:
             return self.schichten.get(ziel["id"])
-        schicht_ziel = next((z for z in self.ziele if z["name"] == ziel["name"][:-len("_allein")]), None)
+        schicht_ziel = next((z for z in self.ziele if z["name"] == ziel["name"][:-len(endung)]), None)
         return schicht_ziel and self.schichten.get(schicht_ziel["id"])
 
     def pruefe_koepfe(self):

@@ -28,7 +28,9 @@ For each linked target of a layer (its lone link X_allein, a shared library or m
   tools/parametertypen.py; in a body, in a class or as a friend too): a template's body that calls
   it is compiled only where a layer above uses the template, so no lone link of the header's layer
   sees the call;
-  all four by the objects' own symbol tables (nm).
+  all four by the objects' own symbol tables (nm);
+- no call in a template's body of a header of ours reaches a symbol that its layer's links do not
+  define (tools/pruefe_vorlagen.py, from clang's AST of the lone link's unit).
 Each refusal names the CMake line that caused it, from CMake's file API: the word of the link that
 gives the file (a link option that a library passes on at its target_link_options, which the file
 API does not name, is found in the CMake files), the custom command that added to an archive after
@@ -47,6 +49,7 @@ from pruefe_schichtlinks import cmake_dateien, ohne_kommentare
 from deklarationen import deklarationen, ueberall_deklariert, text_der_datei, woerter
 from makros_aufgeloest import aufgeloest, makros_des_baums
 from parametertypen import Parametertypen, parameterliste
+from pruefe_vorlagen import Vorlagen
 from schichtregeln import RAENGE, darf, name_der_schicht, schicht
 
 # Linker options whose value is no input file.
@@ -224,6 +227,7 @@ class Gelinktes:
         self.fremde = {}
         self.sammlung = {}
         self.objekte_der_schichten, self.symboltabelle = None, None
+        self.vorlagen = Vorlagen(self, FEST)
 
     def melde(self, ziel, spur, text, wo=None):
         """A refusal of the link of `ziel`, at a place found in the CMake files (file, line, "") or at a
@@ -247,6 +251,7 @@ class Gelinktes:
         self.pruefe_laden()
         self.pruefe_schwache_definitionen()
         self.pruefe_deklariertes()
+        self.vorlagen.pruefe()
 
     def pruefe_link(self, eintrag, ausgabe, ziel, von):
         verzeichnis = eintrag["directory"]
@@ -301,6 +306,7 @@ class Gelinktes:
             self.melde(ziel, ziel.get("backtrace"), f"{fehlt}, so what its linker took is not judged")
             return
         geladen, genommen = linkkarte.lies_karte(karte, verzeichnis)
+        self.vorlagen.merke(ziel, von, geladen)
         skript = None
         for pfad in geladen:
             echt = os.path.realpath(pfad)

@@ -23,14 +23,15 @@ pakete=(
 )
 # The tests and benchmarks: their libraries, the virtual X server and what drives and watches the
 # program there, the three browsers of the complete list's tests and its printout's reader, the
-# locale the suite runs once more under, and the formatting check.
+# locale the suite runs once more under, the formatting check, and clang with its library, which the
+# layer check reads the templates' calls with.
 if [ -n "$pruefungen" ]; then
   pakete+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool poppler-utils dbus-daemon strace valgrind
     chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo
     locales
-    clang-format
+    clang-format clang libclang1-14
   )
 fi
 

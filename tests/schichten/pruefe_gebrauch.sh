@@ -30,7 +30,11 @@
 # defines passes), an overloaded member taking its class's own type (its overload that
 # formula_core/ defines passes), a static member and a variable that only app/ defines (a static member of its
 # own layer passes), and one that a macro of ours declares (the macro declaring its own layer's
-# function passes). A plain include upward is named once, by the
+# function passes); and each of those calls in a template's body at its line, as clang binds it,
+# and in formula_core/kern/ a function template calling what no layer defines and a class
+# template's member calling app/kern/ (a template calling its own layer, platform/kern/ or an
+# inline function of its header, one calling through its parameter, and an inline function
+# calling platform/kern/ pass). A plain include upward is named once, by the
 # include check. That library of formula_core/ is still of formula_core/ with a source
 # of app/kern/ in it, so the formula groups' link of it is no link upward.
 # ./pruefe_gebrauch.sh [C++ COMPILER]
@@ -93,17 +97,31 @@ formula_core/hart.cpp:2: includes app/fenster.h (written "fenster_kopie.h") (as 
 formula_core/hilfe.h:6: declares Hilfe::hoch(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/hilfe.h:7: declares hilfe_freund(Hilfe), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/hilfe.h:9: declares Hilfe::zaehler, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:12: calls Hilfe::hoch(), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
+formula_core/hilfe.h:12: calls hilfe_freund(Hilfe), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/hilfe.h:17: declares app_stand, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:18: uses Hilfe::zaehler, which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the use links there alone; layer formula_core may not use layer app
+formula_core/hilfe.h:18: uses app_stand, which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the use links there alone; layer formula_core may not use layer app
 formula_core/hilfe.h:24: declares Zeilenhilfe::mit_zeile(Zeile), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/hilfe.h:27: calls Zeilenhilfe::mit_zeile(int), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
+formula_core/kern/vorlagen.h:9: calls kern_nirgends(), which no object of layer formula_core/kern or of one it may use defines, nor a library its links load: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone
+formula_core/kern/vorlagen.h:10: declares objekt(), which only the object of app/kern/objekt.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core/kern may not use layer app/kern
+formula_core/kern/vorlagen.h:12: calls objekt(), which only the object of app/kern/objekt.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core/kern may not use layer app/kern
 formula_core/suchpfad.cpp:2: includes app/kern/attrappe/formula_core/kern/zahlen.h (written "formula_core/kern/zahlen.h"): layer formula_core may not use layer app/kern
 formula_core/ueberladen.h:7: declares ueberladen(Ganz), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:8: calls ueberladen(int), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/ueberladen.h:14: declares app_wert(Wert), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
 formula_core/ueberladen.h:18: declares app_c(int), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:19: calls app_c, which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/ueberladen.h:22: declares app_typ, which only the object of app/oben.cpp defines: a use of it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/ueberladen.h:23: calls app_typ(), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/vorlage.h:6: declares app_zahl(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage.h:7: calls app_zahl(), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/vorlage.h:8: declares app_text(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage.h:9: calls app_text[abi:cxx11](), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app
 formula_core/vorlage.h:11: declares app_innen(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
-formula_core/vorlage_makro.h:5: declares app_makro(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app'
+formula_core/vorlage_makro.h:5: declares app_makro(), which only the object of app/oben.cpp defines: a call to it in a template'"'"'s body links only where a layer above instantiates the template; layer formula_core may not use layer app
+formula_core/vorlage_makro.h:6: calls app_makro(), which only the object of app/oben.cpp defines: a template'"'"'s body is compiled only where a layer above instantiates it, so the call links there alone; layer formula_core may not use layer app'
 
 erwarte_funde "the layer check" "$erwartet" env NUMAREL_JOBS=2 ../../tools/pruefe_schichten.py "$bau"
 echo "the layer check names each evasion of the sample tree at the CMake line that put it in"
