@@ -738,47 +738,76 @@ TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeIn
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
-// save's value stays in force, and nothing but a killed save's new file is left of what was kept.
+// save's value stays in force, and nothing but a killed save's new file is left of what was kept. Where
+// two windows kept a value of one key, neither seeing the other's, the earlier is kept as overtaken once,
+// also where the kill falls after the take-in's save and before that keep.
 TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
+    struct Fall {
+        const char* wie;
+        const char* beiseite;
+        const char* laeuft;  // the key the running window saves
+        int ergebnis_drin;   // the file's decimals once the killed start took the values in
+        int werte_drin;      // what the next start has in force, ergebnis * 10 + parameter
+        int werte_sonst;
+        const char* ueberholt;  // what is kept as overtaken, or nothing
+    };
+    const Fall faelle[] = {
+        {"values of an earlier program", "[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n", "ergebnis=9",
+         3, 95, 35, nullptr},
+        {"two windows' values of one key, the later's save seen by neither",
+         "[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"
+         "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=4\r\n[GESEHEN]\r\nergebnis=\r\n",
+         "parameter=9", 4, 49, 49, "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"},
+    };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
-    const int fehler = im_ordner([] {
-        // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
-        const auto start = [] {
-            const GehalteneEinstellungen gehalten;
-            warte_auf_speicher("nmrl.ini");
-        };
-        bool getoetet = true;
-        for (int schritt = 1; getoetet; ++schritt) {
-            for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
-            QFile f("nmrl_beiseite.ini");
-            if (!f.open(QIODevice::WriteOnly) ||
-                f.write("[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n") < 0)
-                return 1000;
-            f.close();
-            getoetet = toete_vor_schritt(schritt, start);
-            // Taken in by the killed start: the later save's value stays; else taken in after it.
-            const bool drin =
-                lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), einstellungen::ergebnis) == 3;
-            const int laeuft = als_benutzer([] {
-                speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=9")}});
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const int fehler = im_ordner([&c] {
+            // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
+            const auto start = [] {
+                const GehalteneEinstellungen gehalten;
                 warte_auf_speicher("nmrl.ini");
-                return 0;
-            });
-            const int werte = als_benutzer([&] {
-                start();
-                const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
-                return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
-                       lies_einstellung(*datei, einstellungen::parameter);
-            });
-            bool rest = false;
-            for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
-                rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_"));
-            if (laeuft != 0 || werte != (drin ? 95 : 35) || rest)
-                return schritt;
-        }
-        return 0;
-    });
-    EXPECT_EQ(fehler, 0) << "killed before that step";
+            };
+            bool getoetet = true;
+            for (int schritt = 1; getoetet; ++schritt) {
+                for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(rest);
+                QFile f("nmrl_beiseite.ini");
+                if (!f.open(QIODevice::WriteOnly) || f.write(c.beiseite) < 0)
+                    return 1000;
+                f.close();
+                getoetet = toete_vor_schritt(schritt, start);
+                // Taken in by the killed start: the later save's value stays; else taken in after it.
+                const bool drin = lies_einstellung(IniArbeitskopie(WString("nmrl.ini")),
+                                                   einstellungen::ergebnis) == c.ergebnis_drin;
+                const int laeuft = als_benutzer([&c] {
+                    const WString zeile(c.laeuft);
+                    speichere_einstellungen({{zeile.qt().startsWith("ergebnis") ? &einstellungen::ergebnis
+                                                                                : &einstellungen::parameter,
+                                              zeile}});
+                    warte_auf_speicher("nmrl.ini");
+                    return 0;
+                });
+                const int werte = als_benutzer([&] {
+                    start();
+                    const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+                    return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
+                           lies_einstellung(*datei, einstellungen::parameter);
+                });
+                bool rest = false;
+                for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                    rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_") &&
+                                    !(c.ueberholt && name == "nmrl_beiseite_ueberholt.ini"));
+                const bool ueberholt_einmal = lies_datei("nmrl_beiseite_ueberholt.ini").bytes ==
+                                              QByteArray(c.ueberholt ? c.ueberholt : "");
+                if (laeuft != 0 || werte != (drin ? c.werte_drin : c.werte_sonst) || rest ||
+                    !ueberholt_einmal)
+                    return schritt;
+            }
+            return 0;
+        });
+        EXPECT_EQ(fehler, 0) << "killed before that step";
+    }
 }
 
 // A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
