@@ -304,11 +304,11 @@ void BeiseiteAufnahme::nimm_auf() {
         for (const QByteArray& zeile : zeilen.mid(1)) {
             if (const auto unlesbar = lies_restzeile(pfad, unlesbares, zeile); unlesbar && unlesbar->erledigt)
                 unlesbares_drin += zeilen.mid(1);
-            // A take-in that carried on a killed one's overtaken values added its own after them: of the
-            // receipts whose save was done, the longest carries all that is still to keep.
+            // A take-in that carried on a killed one's overtaken values added its own after them, in a
+            // receipt later in the row (receipts go only once every append is done): of the receipts whose
+            // save was done, the last carries all that is still to keep.
             if (const auto ueberholt = lies_restzeile(pfad, ueberholtes, zeile);
-                gespeichert && ueberholt && !ueberholt->erledigt &&
-                ueberholt->bytes.size() > ueberholt_offen_.size())
+                gespeichert && ueberholt && !ueberholt->erledigt)
                 ueberholt_offen_ = ueberholt->bytes;
         }
     }

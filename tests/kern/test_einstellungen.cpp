@@ -810,6 +810,66 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
     }
 }
 
+// Two take-ins in turn killed once their save was done, before they kept what they found overtaken, the
+// second with a value of another key kept since: the third keeps the overtaken value once, though the
+// first's receipt is for bytes the file no longer holds, and the later save's value stays in force.
+TEST_F(BeiseiteEinstellungen, TakeInsKilledAfterTheirSavesKeepTheOvertakenOnce) {
+    const QByteArray frueher = "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n";
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const int fehler = im_ordner([&frueher] {
+        const auto start = [] {
+            const GehalteneEinstellungen gehalten;
+            warte_auf_speicher("nmrl.ini");
+        };
+        const auto lege_beiseite = [](const QByteArray& teile) {
+            QFile f("nmrl_beiseite.ini");
+            return f.open(QIODevice::WriteOnly) && f.write(teile) == teile.size();
+        };
+        // The first step before which a kill finds the take-in's save done, `e` at `wert`, and nothing kept
+        // as overtaken yet, each try after `davor` in an emptied folder, which that try leaves as it found
+        // it; 0 where there is none.
+        const auto toete_nach_dem_speichern = [&](const std::function<void()>& davor, const Einstellung& e,
+                                                  int wert) {
+            for (int schritt = 1;; ++schritt) {
+                for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(rest);
+                davor();
+                if (!toete_vor_schritt(schritt, start))
+                    return 0;
+                if (lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), e) == wert &&
+                    !QFile::exists("nmrl_beiseite_ueberholt.ini"))
+                    return schritt;
+            }
+        };
+        const auto erster = [&] {
+            lege_beiseite("[BEISEITE]\r\nFolge=1\r\n" + frueher +
+                          "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=4\r\n[GESEHEN]\r\nergebnis=\r\n");
+        };
+        const int erster_schritt = toete_nach_dem_speichern(erster, einstellungen::ergebnis, 4);
+        if (erster_schritt == 0)
+            return 1;
+        const auto zweiter = [&] {
+            erster();
+            toete_vor_schritt(erster_schritt, start);
+            lege_beiseite("[BEISEITE]\r\nFolge=3\r\n[KOMMA]\r\nparameter=7\r\n[GESEHEN]\r\nparameter=\r\n");
+        };
+        if (toete_nach_dem_speichern(zweiter, einstellungen::parameter, 7) == 0)
+            return 2;
+        const int werte = als_benutzer([&] {
+            start();
+            const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+            return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
+                   lies_einstellung(*datei, einstellungen::parameter);
+        });
+        if (werte != 47)
+            return 3;
+        if (lies_datei("nmrl_beiseite_ueberholt.ini").bytes != frueher)
+            return 4;
+        return liegt_beiseite(QDir::current().filePath("nmrl_beiseite.ini")) ? 5 : 0;
+    });
+    EXPECT_EQ(fehler, 0);
+}
+
 // A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
 // that take-in killed once its save was done, before it removed the copy; then a window that saved before
 // it, and saw no other's write since, saving another value, then one more: the next start finds the copy
