@@ -76,10 +76,12 @@ qint64 groesse_des_restes(const QString& pfad, const Restart& art) {
     return groesse;
 }
 
-QByteArray zeile_des_restes(const QString& pfad, const Restart& art, const QByteArray& bytes) {
+// `davor`: what the save keeps at the row before these bytes.
+QByteArray zeile_des_restes(const QString& pfad, const Restart& art, const QByteArray& bytes,
+                            qint64 davor = 0) {
     if (bytes.isEmpty())
         return {};
-    return art.schluessel + QByteArray::number(groesse_des_restes(pfad, art)) +
+    return art.schluessel + QByteArray::number(groesse_des_restes(pfad, art) + davor) +
            (art.traegt_bytes ? " " + bytes.toHex() : QByteArray()) + "\n";
 }
 
@@ -96,6 +98,20 @@ std::optional<Restzeile> lies_restzeile(const QString& pfad, const Restart& art,
     const qsizetype leer = rest.indexOf(' ');
     return Restzeile{rest.left(leer).toLongLong() < groesse_des_restes(pfad, art),
                      leer < 0 ? QByteArray() : QByteArray::fromHex(rest.mid(leer + 1))};
+}
+
+// A receipt's lines after its first, carried on by a save of a running window that keeps `ueberholt`, its
+// own values another window's save overtook: an overtaken line whose append is still to do counts them as
+// held before, so that their append is not taken for the one its take-in was killed before.
+QByteArray mit_eigenem_ueberholtem(const QString& pfad, const QByteArray& zeilen,
+                                   const QByteArray& ueberholt) {
+    if (ueberholt.isEmpty())
+        return zeilen;
+    QList<QByteArray> weiter = zeilen.split('\n');
+    for (QByteArray& zeile : weiter)
+        if (const auto offen = lies_restzeile(pfad, ueberholtes, zeile); offen && !offen->erledigt)
+            zeile = zeile_des_restes(pfad, ueberholtes, offen->bytes, ueberholt.size()).chopped(1);
+    return weiter.join('\n');
 }
 
 // The number of the folder's `name` in the row of `pfad`: 1 for its own name, n for "name_n.ext"; 0 for
@@ -351,8 +367,9 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
             const qsizetype ende = text.indexOf('\n');
             // Both, replaced whole: a kill before the save finds the one, after it the other.
             if (text.left(ende).split(' ').contains(jetzt))
-                (void)ersetze_datei_mit_ergebnis(quittung,
-                                                 jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+                (void)ersetze_datei_mit_ergebnis(
+                    quittung, jetzt + " " + abdruck(gespeichert()) +
+                                  mit_eigenem_ueberholtem(namen_.pfad, text.mid(ende), ueberholt));
         }
         return true;
     }

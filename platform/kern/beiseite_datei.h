@@ -121,13 +121,14 @@ class BeiseiteAufnahme {
     BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
-    // Just before the save, with the bytes it writes: the receipt for them. Without a take-in, a receipt
-    // for the bytes `datei` holds (a take-in killed after its save) is made to hold for those too, so that
-    // the copies it names stay known as taken in; `gespeichert` is asked only then, and where there is no
+    // Just before the save, with the bytes it writes and what erledigt then keeps beside (`unlesbar` and
+    // `ueberholt`, as it is given there): the receipt for them, which also names the overtaken values an
+    // earlier take-in killed after its save had yet to keep. Without a take-in, a receipt for the bytes
+    // `datei` holds (a take-in killed after its save) is made to hold for those too, so that the copies
+    // it names stay known as taken in, and the overtaken values it has yet to keep are not taken for kept
+    // by this save's keeping of `ueberholt`; `gespeichert` is asked only then, and where there is no
     // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
     // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
-    // The receipt also says what erledigt keeps beside of `unlesbar` and `ueberholt` (as it is given
-    // there), and of the overtaken values an earlier take-in killed after its save had yet to keep.
     // Whether a receipt stood.
     bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true,
                            const QByteArray& unlesbar = {}, const QByteArray& ueberholt = {});
