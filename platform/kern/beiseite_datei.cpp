@@ -55,21 +55,21 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
 // of it again. The unreadable the next take-in reads again from the copies; the overtaken were judged
 // against the file that save replaced, so the line carries them too, after a blank, in hex. Receipts of
 // earlier programs have no such line, or only the unreadable's.
-struct Restart {
+struct Restreihe {
     const char* schluessel;
     const char* zusatz;  // of the row's first name
     bool traegt_bytes;
 };
-constexpr Restart unlesbares{"Unlesbar=", "_unlesbar", false};
-constexpr Restart ueberholtes{"Ueberholt=", "_ueberholt", true};
+constexpr Restreihe unlesbares{"Unlesbar=", "_unlesbar", false};
+constexpr Restreihe ueberholtes{"Ueberholt=", "_ueberholt", true};
 
-QString rest_von(const QString& pfad, const Restart& art) {  // the first name of the row that keeps it
+QString rest_von(const QString& pfad, const Restreihe& art) {  // the first name of the row that keeps it
     return mit_zusatz(pfad, QString::fromLatin1(art.zusatz));
 }
 
 // Only a take-in, under the folder's lock, appends to the unreadable's row; to the overtaken's also a
 // save that judged a value pending in its window so.
-qint64 groesse_des_restes(const QString& pfad, const Restart& art) {
+qint64 groesse_des_restes(const QString& pfad, const Restreihe& art) {
     qint64 groesse = 0;
     for (const QString& datei : eigene_beiseite_dateien(rest_von(pfad, art)))
         groesse += QFileInfo(datei).size();
@@ -77,7 +77,7 @@ qint64 groesse_des_restes(const QString& pfad, const Restart& art) {
 }
 
 // `davor`: what the save keeps at the row before these bytes.
-QByteArray zeile_des_restes(const QString& pfad, const Restart& art, const QByteArray& bytes,
+QByteArray zeile_des_restes(const QString& pfad, const Restreihe& art, const QByteArray& bytes,
                             qint64 davor = 0) {
     if (bytes.isEmpty())
         return {};
@@ -91,7 +91,7 @@ struct Restzeile {
     bool erledigt;
     QByteArray bytes;
 };
-std::optional<Restzeile> lies_restzeile(const QString& pfad, const Restart& art, const QByteArray& zeile) {
+std::optional<Restzeile> lies_restzeile(const QString& pfad, const Restreihe& art, const QByteArray& zeile) {
     if (!zeile.startsWith(art.schluessel))
         return std::nullopt;
     const QByteArray rest = zeile.mid(qstrlen(art.schluessel));
