@@ -48,21 +48,70 @@ QString quittung_von(const QString& pfad) {  // the first name of the receipts' 
     return mit_zusatz(pfad, QStringLiteral("_quittung"), QStringLiteral("."));
 }
 
-QString unlesbares_von(const QString& pfad) {  // the first name of the row that keeps what was unreadable
-    return mit_zusatz(pfad, QStringLiteral("_unlesbar"));
+// What a take-in keeps beside after its save, each in a row of its own: what no part could be read from,
+// and the values another window saved differently after theirs saw the file. Where there is any, the
+// receipt has a line for it, after its copies' names: the key, then the bytes the user's own files of
+// that row held before. Once they hold more, that append is done: a take-in killed after it keeps none
+// of it again. The unreadable the next take-in reads again from the copies; the overtaken were judged
+// against the file that save replaced, so the line carries them too, after a blank, in hex. Receipts of
+// earlier programs have no such line, or only the unreadable's.
+struct Restreihe {
+    const char* schluessel;
+    const char* zusatz;  // of the row's first name
+    bool traegt_bytes;
+};
+constexpr Restreihe unlesbares{"Unlesbar=", "_unlesbar", false};
+constexpr Restreihe ueberholtes{"Ueberholt=", "_ueberholt", true};
+
+QString rest_von(const QString& pfad, const Restreihe& art) {  // the first name of the row that keeps it
+    return mit_zusatz(pfad, QString::fromLatin1(art.zusatz));
 }
 
-// A receipt's line, after its copies' names, where their take-in keeps what it could not read: the bytes
-// the user's own files of that row held before. Once they hold more, that append is done: a take-in
-// killed after it keeps none of it again. Receipts of earlier programs have no such line.
-constexpr char unlesbar_schluessel[] = "Unlesbar=";
-
-// Only a take-in, under the folder's lock, appends to that row.
-qint64 groesse_des_unlesbaren(const QString& pfad) {
+// Only a take-in, under the folder's lock, appends to the unreadable's row; to the overtaken's also a
+// save that judged a value pending in its window so.
+qint64 groesse_des_restes(const QString& pfad, const Restreihe& art) {
     qint64 groesse = 0;
-    for (const QString& datei : eigene_beiseite_dateien(unlesbares_von(pfad)))
+    for (const QString& datei : eigene_beiseite_dateien(rest_von(pfad, art)))
         groesse += QFileInfo(datei).size();
     return groesse;
+}
+
+// `davor`: what the save keeps at the row before these bytes.
+QByteArray zeile_des_restes(const QString& pfad, const Restreihe& art, const QByteArray& bytes,
+                            qint64 davor = 0) {
+    if (bytes.isEmpty())
+        return {};
+    return art.schluessel + QByteArray::number(groesse_des_restes(pfad, art) + davor) +
+           (art.traegt_bytes ? " " + bytes.toHex() : QByteArray()) + "\n";
+}
+
+// A receipt's line of the rest `art` as read: whether its append was done, and what it carries (none for
+// the unreadable's). Nothing where it is no such line.
+struct Restzeile {
+    bool erledigt;
+    QByteArray bytes;
+};
+std::optional<Restzeile> lies_restzeile(const QString& pfad, const Restreihe& art, const QByteArray& zeile) {
+    if (!zeile.startsWith(art.schluessel))
+        return std::nullopt;
+    const QByteArray rest = zeile.mid(qstrlen(art.schluessel));
+    const qsizetype leer = rest.indexOf(' ');
+    return Restzeile{rest.left(leer).toLongLong() < groesse_des_restes(pfad, art),
+                     leer < 0 ? QByteArray() : QByteArray::fromHex(rest.mid(leer + 1))};
+}
+
+// A receipt's lines after its first, carried on by a save of a running window that keeps `ueberholt`, its
+// own values another window's save overtook: an overtaken line whose append is still to do counts them as
+// held before, so that their append is not taken for the one its take-in was killed before.
+QByteArray mit_eigenem_ueberholtem(const QString& pfad, const QByteArray& zeilen,
+                                   const QByteArray& ueberholt) {
+    if (ueberholt.isEmpty())
+        return zeilen;
+    QList<QByteArray> weiter = zeilen.split('\n');
+    for (QByteArray& zeile : weiter)
+        if (const auto offen = lies_restzeile(pfad, ueberholtes, zeile); offen && !offen->erledigt)
+            zeile = zeile_des_restes(pfad, ueberholtes, offen->bytes, ueberholt.size()).chopped(1);
+    return weiter.join('\n');
 }
 
 // The number of the folder's `name` in the row of `pfad`: 1 for its own name, n for "name_n.ext"; 0 for
@@ -265,12 +314,19 @@ void BeiseiteAufnahme::nimm_auf() {
             const int n = nummer_in_reihe(namen_.privat, QFile::decodeName(kopie));
             naechste = std::max(naechste, n == letzte_nummer ? n : n + 1);
         }
-        if (zeilen[0].split(' ').contains(jetzt))
+        const bool gespeichert = zeilen[0].split(' ').contains(jetzt);
+        if (gespeichert)
             schon_drin += zeilen.mid(1);
-        for (const QByteArray& zeile : zeilen.mid(1))
-            if (zeile.startsWith(unlesbar_schluessel) &&
-                zeile.mid(qstrlen(unlesbar_schluessel)).toLongLong() < groesse_des_unlesbaren(pfad))
+        for (const QByteArray& zeile : zeilen.mid(1)) {
+            if (const auto unlesbar = lies_restzeile(pfad, unlesbares, zeile); unlesbar && unlesbar->erledigt)
                 unlesbares_drin += zeilen.mid(1);
+            // A take-in that carried on a killed one's overtaken values added its own after them, in a
+            // receipt later in the row (receipts go only once every append is done): of the receipts whose
+            // save was done, the last carries all that is still to keep.
+            if (const auto ueberholt = lies_restzeile(pfad, ueberholtes, zeile);
+                gespeichert && ueberholt && !ueberholt->erledigt)
+                ueberholt_offen_ = ueberholt->bytes;
+        }
     }
     for (const QString& name : eigene_beiseite_dateien(pfad))
         for (; naechste < letzte_nummer; ++naechste) {
@@ -300,7 +356,7 @@ void BeiseiteAufnahme::nimm_auf() {
 }
 
 bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem,
-                                         bool mit_unlesbarem) {
+                                         const QByteArray& unlesbar, const QByteArray& ueberholt) {
     if (!aufnehmen_) {
         struct stat st {};
         if (!nach_fremdem || ::lstat(namen_.quittung_kodiert.constData(), &st) != 0)
@@ -311,15 +367,16 @@ bool BeiseiteAufnahme::vor_dem_speichern(const std::function<QByteArray()>& gesp
             const qsizetype ende = text.indexOf('\n');
             // Both, replaced whole: a kill before the save finds the one, after it the other.
             if (text.left(ende).split(' ').contains(jetzt))
-                (void)ersetze_datei_mit_ergebnis(quittung,
-                                                 jetzt + " " + abdruck(gespeichert()) + text.mid(ende));
+                (void)ersetze_datei_mit_ergebnis(
+                    quittung, jetzt + " " + abdruck(gespeichert()) +
+                                  mit_eigenem_ueberholtem(namen_.pfad, text.mid(ende), ueberholt));
         }
         return true;
     }
     QByteArray text = abdruck(gespeichert()) + "\n";
     for (const QString& kopie : gelesen_) text += QFile::encodeName(QFileInfo(kopie).fileName()) + "\n";
-    if (mit_unlesbarem)
-        text += unlesbar_schluessel + QByteArray::number(groesse_des_unlesbaren(namen_.pfad)) + "\n";
+    text += zeile_des_restes(namen_.pfad, unlesbares, unlesbar) +
+            zeile_des_restes(namen_.pfad, ueberholtes, ueberholt_offen_ + ueberholt);
     QString quittung;
     // Where none can be written the take-in goes on: only a kill in its save could then take it in twice.
     if (!gelesen_.isEmpty() && lege_beiseite_an(namen_.quittung, text, quittung).gespeichert)
@@ -345,9 +402,10 @@ QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const char* 
 }  // namespace
 
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
-                                                       const QByteArray& ueberholt) {
-    const std::pair<QString, QString> genommen{hebe_auf(unlesbares_von(namen_.pfad), unlesbar),
-                                               hebe_auf(mit_zusatz(namen_.pfad, "_ueberholt"), ueberholt)};
+                                                       const QByteArray& eigenes_ueberholtes) {
+    const QByteArray ueberholt = ueberholt_offen_ + eigenes_ueberholtes;
+    const std::pair<QString, QString> genommen{hebe_auf(rest_von(namen_.pfad, unlesbares), unlesbar),
+                                               hebe_auf(rest_von(namen_.pfad, ueberholtes), ueberholt)};
     if (!unlesbar.isEmpty())
         std::fprintf(stderr,
                      "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",

@@ -121,19 +121,22 @@ class BeiseiteAufnahme {
     BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
-    // Just before the save, with the bytes it writes: the receipt for them. Without a take-in, a receipt
-    // for the bytes `datei` holds (a take-in killed after its save) is made to hold for those too, so that
-    // the copies it names stay known as taken in; `gespeichert` is asked only then, and where there is no
+    // Just before the save, with the bytes it writes and what erledigt then keeps beside (`unlesbar` and
+    // `ueberholt`, as it is given there): the receipt for them, which also names the overtaken values an
+    // earlier take-in killed after its save had yet to keep. Without a take-in, a receipt for the bytes
+    // `datei` holds (a take-in killed after its save) is made to hold for those too, so that the copies
+    // it names stay known as taken in, and the overtaken values it has yet to keep are not taken for kept
+    // by this save's keeping of `ueberholt`; `gespeichert` is asked only then, and where there is no
     // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
     // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
-    // With `mit_unlesbarem`, the receipt also says that erledigt keeps what could not be read. Whether a
-    // receipt stood.
+    // Whether a receipt stood.
     bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true,
-                           bool mit_unlesbarem = false);
+                           const QByteArray& unlesbar = {}, const QByteArray& ueberholt = {});
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
-    // nmrl_x_unlesbar.ext (its row), `ueberholt`, the parts not taken in as another window saved their
-    // file after theirs saw it, as nmrl_x_ueberholt.ext, each said on stderr; and the copies go, then the
-    // receipts. The files that keep them, or empty.
+    // nmrl_x_unlesbar.ext (its row), the parts not taken in as another window saved their file after
+    // theirs saw it as nmrl_x_ueberholt.ext, each said on stderr: those an earlier take-in killed after
+    // its save had yet to keep, then `ueberholt`. Then the copies go, then the receipts. The files that
+    // keep them, or empty.
     std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
     BeiseiteAufnahme(const BeiseiteAufnahme&) = delete;  // it may refer to its own names
     BeiseiteAufnahme& operator=(const BeiseiteAufnahme&) = delete;
@@ -148,6 +151,9 @@ class BeiseiteAufnahme {
     QStringList gelesen_;     // the private copies read
     QStringList quittungen_;  // the receipts found and written
     std::vector<BeiseiteText> texte_;
+    // The overtaken values a take-in whose save the file holds had yet to keep when it was killed: its
+    // copies are in, so no judgement finds them again.
+    QByteArray ueberholt_offen_;
 };
 
 // A file the folder's writer holds whose saves take in what earlier processes kept beside it: one
@@ -199,7 +205,7 @@ class AufnehmendeDatei {
         BeiseiteAufnahme aufnahme(*beiseite_, datei_->pfad(), aufnehmen);
         const Rest rest = wende_an(aufnahme.texte());
         quittung_stand_ = aufnahme.vor_dem_speichern([this] { return datei_->kopie().zu_speichern(); },
-                                                     nach_fremdem, !rest.unlesbar.isEmpty());
+                                                     nach_fremdem, rest.unlesbar, rest.ueberholt);
         std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
         antwort.ergebnis = datei_->speicherergebnis();
         if (gespeichert)

@@ -556,6 +556,46 @@ void naechster_speicher_voll() {
     nimm_antworten();
     speicher_stoerung = nullptr;
 }
+// A window's start, in the folder, with its take-in of what is kept beside; a process of its own where a
+// fork is to follow: one that saved has the writer's thread, which no fork may copy.
+void ein_fenster_startet() {
+    const GehalteneEinstellungen gehalten;
+    warte_auf_speicher("nmrl.ini");
+}
+// The first step before which a kill of a start leaves the folder as `gefunden` asks, each try after
+// `davor` in the emptied folder, which that try leaves as it found it; 0 where there is none.
+int toete_bis(const std::function<void()>& davor, const std::function<bool()>& gefunden) {
+    for (int schritt = 1;; ++schritt) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+        davor();
+        if (!toete_vor_schritt(schritt, ein_fenster_startet))
+            return 0;
+        if (gefunden())
+            return schritt;
+    }
+}
+// Killed with its take-in's save done, `e` at `wert`, before it kept anything as overtaken.
+std::function<bool()> gespeichert_nicht_aufgehoben(const Einstellung& e, int wert) {
+    return [&e, wert] {
+        return lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), e) == wert &&
+               !QFile::exists("nmrl_beiseite_ueberholt.ini");
+    };
+}
+// Two windows' ends kept a value of the decimals each, neither seeing the other's: the later, 4, goes in,
+// and the earlier, 3, is overtaken.
+constexpr char zwei_fenster_beiseite[] =
+    "[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n"
+    "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=4\r\n[GESEHEN]\r\nergebnis=\r\n";
+constexpr char frueher_ueberholt[] = "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n";
+// The next start, in a process of its own: what it has in force, ergebnis * 10 + parameter.
+int naechster_start_hat() {
+    return als_benutzer([] {
+        ein_fenster_startet();
+        const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
+        return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
+               lies_einstellung(*datei, einstellungen::parameter);
+    });
+}
 
 // Window A's decimals pending (held while another instance holds the lock, or tried again after a
 // failed save), then window B's save of the key, then A's save: B's later value stands, also in A,
@@ -738,47 +778,157 @@ TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeIn
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
-// save's value stays in force, and nothing but a killed save's new file is left of what was kept.
+// save's value stays in force, and nothing but a killed save's new file is left of what was kept. Where
+// two windows kept a value of one key, neither seeing the other's, the earlier is kept as overtaken once,
+// also where the kill falls after the take-in's save and before that keep.
 TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
+    struct Fall {
+        const char* wie;
+        const char* beiseite;
+        const char* laeuft;  // the key the running window saves
+        int ergebnis_drin;   // the file's decimals once the killed start took the values in
+        int werte_drin;      // what the next start has in force, ergebnis * 10 + parameter
+        int werte_sonst;
+        const char* ueberholt;  // what is kept as overtaken, or nothing
+    };
+    const Fall faelle[] = {
+        {"values of an earlier program", "[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n", "ergebnis=9",
+         3, 95, 35, nullptr},
+        {"two windows' values of one key, the later's save seen by neither", zwei_fenster_beiseite,
+         "parameter=9", 4, 49, 49, frueher_ueberholt},
+    };
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
-    const int fehler = im_ordner([] {
-        // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
-        const auto start = [] {
-            const GehalteneEinstellungen gehalten;
-            warte_auf_speicher("nmrl.ini");
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const int fehler = im_ordner([&c] {
+            bool getoetet = true;
+            for (int schritt = 1; getoetet; ++schritt) {
+                for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(rest);
+                QFile f("nmrl_beiseite.ini");
+                if (!f.open(QIODevice::WriteOnly) || f.write(c.beiseite) < 0)
+                    return 1000;
+                f.close();
+                getoetet = toete_vor_schritt(schritt, ein_fenster_startet);
+                // Taken in by the killed start: the later save's value stays; else taken in after it.
+                const bool drin = lies_einstellung(IniArbeitskopie(WString("nmrl.ini")),
+                                                   einstellungen::ergebnis) == c.ergebnis_drin;
+                const int laeuft = als_benutzer([&c] {
+                    const WString zeile(c.laeuft);
+                    speichere_einstellungen({{zeile.qt().startsWith("ergebnis") ? &einstellungen::ergebnis
+                                                                                : &einstellungen::parameter,
+                                              zeile}});
+                    warte_auf_speicher("nmrl.ini");
+                    return 0;
+                });
+                const int werte = naechster_start_hat();
+                bool rest = false;
+                for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
+                    rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_") &&
+                                    !(c.ueberholt && name == "nmrl_beiseite_ueberholt.ini"));
+                const bool ueberholt_einmal = lies_datei("nmrl_beiseite_ueberholt.ini").bytes ==
+                                              QByteArray(c.ueberholt ? c.ueberholt : "");
+                if (laeuft != 0 || werte != (drin ? c.werte_drin : c.werte_sonst) || rest ||
+                    !ueberholt_einmal)
+                    return schritt;
+            }
+            return 0;
+        });
+        EXPECT_EQ(fehler, 0) << "killed before that step";
+    }
+}
+
+// Two take-ins in turn killed once their save was done, before they kept what they found overtaken, the
+// second with a value of another key kept since: the third keeps the overtaken value once, though the
+// first's receipt is for bytes the file no longer holds, and the later save's value stays in force.
+TEST_F(BeiseiteEinstellungen, TakeInsKilledAfterTheirSavesKeepTheOvertakenOnce) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const int fehler = im_ordner([this] {
+        const auto erster = [this] { lege_beiseite(zwei_fenster_beiseite); };
+        const int erster_schritt =
+            toete_bis(erster, gespeichert_nicht_aufgehoben(einstellungen::ergebnis, 4));
+        if (erster_schritt == 0)
+            return 1;
+        const auto zweiter = [&] {
+            erster();
+            toete_vor_schritt(erster_schritt, ein_fenster_startet);
+            lege_beiseite("[BEISEITE]\r\nFolge=3\r\n[KOMMA]\r\nparameter=7\r\n[GESEHEN]\r\nparameter=\r\n");
         };
-        bool getoetet = true;
-        for (int schritt = 1; getoetet; ++schritt) {
-            for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
-            QFile f("nmrl_beiseite.ini");
-            if (!f.open(QIODevice::WriteOnly) ||
-                f.write("[KOMMA]\r\nergebnis=3\r\n[KOMMA]\r\nparameter=5\r\n") < 0)
-                return 1000;
-            f.close();
-            getoetet = toete_vor_schritt(schritt, start);
-            // Taken in by the killed start: the later save's value stays; else taken in after it.
-            const bool drin =
-                lies_einstellung(IniArbeitskopie(WString("nmrl.ini")), einstellungen::ergebnis) == 3;
-            const int laeuft = als_benutzer([] {
-                speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=9")}});
+        if (toete_bis(zweiter, gespeichert_nicht_aufgehoben(einstellungen::parameter, 7)) == 0)
+            return 2;
+        if (naechster_start_hat() != 47)
+            return 3;
+        if (lies_datei("nmrl_beiseite_ueberholt.ini").bytes != frueher_ueberholt)
+            return 4;
+        return liegt_beiseite(pfad("nmrl_beiseite.ini")) ? 5 : 0;
+    });
+    EXPECT_EQ(fehler, 0);
+}
+
+// A take-in killed once its save was done, before or after it kept what it found overtaken, before its
+// copies went; then a running window's value, given before another window's save of the key, is judged
+// overtaken at its save and kept so: the next start keeps the take-in's overtaken value once, as its
+// save left it to do.
+TEST_F(BeiseiteEinstellungen, ARunningWindowsOvertakenValueLeavesAKilledTakeInsToKeep) {
+    const QByteArray laufendes = "[KOMMA]\r\nergebnis=8\r\n[GESEHEN]\r\nergebnis=4\r\n";
+    struct Fall {
+        const char* wie;
+        std::function<bool()> getoetet;
+        QByteArray ueberholt;  // what is kept as overtaken at the end
+    };
+    const Fall faelle[] = {
+        {"killed before its keep", gespeichert_nicht_aufgehoben(einstellungen::ergebnis, 4),
+         laufendes + frueher_ueberholt},
+        {"killed after its keep",
+         [this] {
+             return lies_datei("nmrl_beiseite_ueberholt.ini").bytes == frueher_ueberholt &&
+                    liegt_beiseite(pfad("nmrl_beiseite.ini"));
+         },
+         frueher_ueberholt + laufendes},
+    };
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.wie);
+        const int fehler = im_ordner([&] {
+            if (toete_bis([this] { lege_beiseite(zwei_fenster_beiseite); }, c.getoetet) == 0)
+                return 1;
+            int bereit[2];
+            int weiter[2];
+            if (::pipe(bereit) != 0 || ::pipe(weiter) != 0)
+                return 2;
+            char byte = 0;
+            const pid_t laeuft = ::fork();
+            if (laeuft == 0) {
+                gib_ergebnis(8);
+                naechster_speicher_voll();
+                if (::write(bereit[1], "1", 1) != 1 || ::read(weiter[0], &byte, 1) != 1)
+                    ::_exit(1);
+                speichere_einstellungen({});
+                warte_auf_speicher("nmrl.ini");
+                ::_exit(0);
+            }
+            ::close(bereit[1]);  // so that a read ends where the running window ended early
+            ::close(weiter[0]);
+            if (::read(bereit[0], &byte, 1) != 1)
+                return 3;
+            const int anderes = als_benutzer([] {
+                speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
                 warte_auf_speicher("nmrl.ini");
                 return 0;
             });
-            const int werte = als_benutzer([&] {
-                start();
-                const std::unique_ptr<IniArbeitskopie> datei = einstellungen_wie_gesetzt();
-                return lies_einstellung(*datei, einstellungen::ergebnis) * 10 +
-                       lies_einstellung(*datei, einstellungen::parameter);
-            });
-            bool rest = false;
-            for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
-                rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_"));
-            if (laeuft != 0 || werte != (drin ? 95 : 35) || rest)
-                return schritt;
-        }
-        return 0;
-    });
-    EXPECT_EQ(fehler, 0) << "killed before that step";
+            const bool weiter_gegeben = ::write(weiter[1], "1", 1) == 1;
+            ::close(bereit[0]);
+            ::close(weiter[1]);
+            if (anderes != 0 || !weiter_gegeben || ergebnis_von(laeuft) != 0)
+                return 4;
+            if (naechster_start_hat() != 52)
+                return 5;
+            if (lies_datei("nmrl_beiseite_ueberholt.ini").bytes != c.ueberholt)
+                return 6;
+            return liegt_beiseite(pfad("nmrl_beiseite.ini")) ? 7 : 0;
+        });
+        EXPECT_EQ(fehler, 0);
+    }
 }
 
 // A value kept beside that the file holds already, so that the start's take-in saves the file's bytes;
