@@ -19,6 +19,7 @@
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/beiseite_datei.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
@@ -738,12 +739,14 @@ TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeIn
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
-// save's value stays in force, and nothing but a killed save's new file is left of what was kept.
+// save's value stays in force, and nothing is left of what was kept, as the start clears what killed
+// saves left.
 TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     const int fehler = im_ordner([] {
         // Each a process of its own: one that saved has the writer's thread, which no fork may copy.
         const auto start = [] {
+            entferne_speicherreste(QDir::currentPath(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
             const GehalteneEinstellungen gehalten;
             warte_auf_speicher("nmrl.ini");
         };
@@ -772,7 +775,7 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
             });
             bool rest = false;
             for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
-                rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_"));
+                rest = rest || name.contains("beiseite");
             if (laeuft != 0 || werte != (drin ? 95 : 35) || rest)
                 return schritt;
         }
