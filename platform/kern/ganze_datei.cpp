@@ -172,31 +172,29 @@ void neue_datei_beiseite_gelandet() {
 struct NeueDatei {
     int ordner;  // outlives this
     QByteArray name;
-    Geoeffnet offen{-1};
-    Geoeffnet gesperrt{-1};  // the same file again, its lock held past the close that reports its writes
+    Geoeffnet offen{-1};  // locked (halte_neue_datei), and so open until it is renamed or removed
     ~NeueDatei() {
         if (!name.isEmpty())
             ::unlinkat(ordner, name.constData(), 0);
     }
 };
 
-// A new file is locked from its making, before its first byte, until it is renamed or removed, by
-// a descriptor of its own (`halter`): a start tells a left-over of a killed save from one under way by
-// this lock alone (entferne_speicherreste), never by its age, as the lock goes with its process, also
-// at a kill. False where a start's clean-up locked the file first: that removes it, another is made.
-bool halte_neue_datei(int fd, Geoeffnet& halter) {
+// A new file is locked from its making, before its first byte, until it is renamed or removed: a start
+// tells a left-over of a killed save from one under way by this lock alone (entferne_speicherreste),
+// never by its age, as the lock goes with its process, also at a kill. False where a start's clean-up
+// locked it first: that removes it, and another is made. That clean-up takes the folder's lock, which
+// every save that replaces its file holds: only a file made beside without it (a keeping beside at the
+// end) can meet one, and only there is it looked whether the file is still there.
+bool halte_neue_datei(int fd, bool ohne_ordnersperre) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno != EWOULDBLOCK;  // no flock on this file system: no clean-up can lock it either
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_nlink == 0)
-        return false;
-    halter.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    return true;
+    return !ohne_ordnersperre || ::fstat(fd, &st) != 0 || st.st_nlink > 0;
 }
 
 // Made exclusively, so no other program's file is taken; the letters from one draw of the system's,
 // as a generator's state would be shared by forked processes; in a virtual machine each draw is slow.
-bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
+bool lege_an(const QByteArray& ziel, mode_t modus, bool ersetzen, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
         quint64 zufall = QRandomGenerator::system()->generate64();
@@ -204,7 +202,7 @@ bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
             name += zwischendatei_zeichen[zufall % (sizeof zwischendatei_zeichen - 1)];
         const int fd =
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
-        if (fd >= 0 && halte_neue_datei(fd, neu.gesperrt)) {
+        if (fd >= 0 && halte_neue_datei(fd, !ersetzen)) {
             neu.offen.fd = fd;
             neu.name = std::move(name);
             return true;
@@ -284,7 +282,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     NeueDatei neu{offen->offen.fd, {}};
     if (!ersetzen)
         neue_datei_beiseite_beginnt();
-    if (!lege_an(name, modus, neu))
+    if (!lege_an(name, modus, ersetzen, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
         (void)::fchmod(neu.offen.fd, alt);
@@ -295,9 +293,9 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
     if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
         (void)::futimens(neu.offen.fd, zeiten);
+    // Left open, and so locked, past the rename: fdatasync has said every write's failure, which a
+    // close would say again at the most.
     if (::fdatasync(neu.offen.fd) != 0)
-        return fehlgeschlagen(errno);
-    if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (ersetzen ? !nimm_uebergabe(pfad, true, inhalt) : !neue_datei_beiseite_darf_landen())
