@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -41,6 +42,7 @@ std::atomic<ssize_t (*)(int, const void*, size_t)> naechstes_write{nullptr};
 std::atomic<int (*)(int)> naechstes_fdatasync{nullptr};
 std::atomic<int (*)(int)> naechstes_fsync{nullptr};
 std::atomic<int (*)(int)> naechstes_close{nullptr};
+std::atomic<int (*)(int, int)> naechstes_flock{nullptr};
 std::atomic<int (*)(int, const char*, int, const char*)> naechstes_renameat{nullptr};
 std::atomic<int (*)(int, const char*, int, const char*, unsigned)> naechstes_renameat2{nullptr};
 std::atomic<int (*)(const char*, struct stat*)> naechstes_stat{nullptr};
@@ -56,6 +58,7 @@ __attribute__((constructor)) void finde_alle() {
     naechster(naechstes_fdatasync, "fdatasync");
     naechster(naechstes_fsync, "fsync");
     naechster(naechstes_close, "close");
+    naechster(naechstes_flock, "flock");
     naechster(naechstes_renameat, "renameat");
     naechster(naechstes_renameat2, "renameat2");
     naechster(naechstes_stat, "stat");
@@ -202,6 +205,12 @@ int close(int fd) {
     if (fd >= 0 && fd == laufend.neue_datei)
         laufend.neue_datei = -1;
     return naechster(naechstes_close, "close")(fd);
+}
+
+int flock(int fd, int art) noexcept {
+    if (const VorDemSperren vor = vor_dem_sperren.load(std::memory_order_relaxed); vor != nullptr)
+        vor(fd);
+    return naechster(naechstes_flock, "flock")(fd, art);
 }
 
 int renameat(int ordner, const char* neu, int zielordner, const char* name) noexcept {

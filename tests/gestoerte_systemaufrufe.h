@@ -21,6 +21,11 @@ inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
 using VorDemOeffnen = void (*)(int ordner, const char* name);
 inline std::atomic<VorDemOeffnen> vor_dem_oeffnen{nullptr};
 
+// A stand-in asked before every flock with its descriptor, which may lock or remove the file first, as
+// another process's clean-up could between a new file's making and its lock.
+using VorDemSperren = void (*)(int fd);
+inline std::atomic<VorDemSperren> vor_dem_sperren{nullptr};
+
 // A stand-in for the fsync of any other file, asked with its descriptor (an append to a file kept
 // beside, which has no new file): a result other than 0 fails it with that errno.
 using SyncStoerung = int (*)(int fd);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -25,11 +26,30 @@ namespace {
 
 constexpr char zwischendatei_zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool ist_zwischendatei(const QString& name, const QString& ziel) {
-    const QString anfang = ziel + QLatin1String(zwischendatei_zusatz);
-    return name.size() == anfang.size() + zwischendatei_zufall && name.startsWith(anfang) &&
-           std::all_of(name.begin() + anfang.size(), name.end(),
-                       [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+// The name a save's new file `name` is made for, or none where `name` is not of the saves' pattern.
+QStringView ziel_der_zwischendatei(QStringView name) {
+    const qsizetype zufall = name.size() - zwischendatei_zufall;
+    const QLatin1StringView zusatz(zwischendatei_zusatz);
+    if (zufall <= zusatz.size() || name.sliced(zufall - zusatz.size(), zusatz.size()) != zusatz ||
+        !std::all_of(name.begin() + zufall, name.end(),
+                     [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }))
+        return {};
+    return name.first(zufall - zusatz.size());
+}
+
+// Whether `datei` is `ziel` or a file kept beside it, named as mit_zusatz (beiseite_datei.h) names
+// them: an addition from '_' on before the ending, maybe hidden by a dot in front
+// (notizen_aus_anderem_fenster_2.txt beside notizen.txt, .nmrl_beiseite_quittung.ini beside nmrl.ini).
+bool ist_ziel_oder_daneben(QStringView datei, QStringView ziel) {
+    if (datei == ziel)
+        return true;
+    const qsizetype punkt = ziel.lastIndexOf(u'.');
+    const QStringView endung = punkt > 0 ? ziel.sliced(punkt) : QStringView();
+    const QStringView anfang = ziel.chopped(endung.size());
+    if (datei.startsWith(u'.'))
+        datei = datei.sliced(1);
+    return datei.size() > ziel.size() && datei.startsWith(anfang) && datei[anfang.size()] == u'_' &&
+           datei.endsWith(endung);
 }
 
 // Why an entry is no file to read or replace: a folder, or something else that is no regular file.
@@ -152,28 +172,44 @@ void neue_datei_beiseite_gelandet() {
 struct NeueDatei {
     int ordner;  // outlives this
     QByteArray name;
-    Geoeffnet offen{-1};
+    Geoeffnet offen{-1};  // locked (halte_neue_datei), and so open until it is renamed or removed
     ~NeueDatei() {
         if (!name.isEmpty())
             ::unlinkat(ordner, name.constData(), 0);
     }
 };
 
+// A new file is locked from its making, before its first byte, until it is renamed or removed: a start
+// tells a left-over of a killed save from one under way by this lock alone (entferne_speicherreste),
+// never by its age, as the lock goes with its process, also at a kill. False where a start's clean-up
+// locked it first: that removes it, and another is made. That clean-up takes the folder's lock, which
+// every save that replaces its file holds: only a file made beside without it (a keeping beside at the
+// end) can meet one, and only there is it looked whether the file is still there.
+bool halte_neue_datei(int fd, bool ohne_ordnersperre) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;  // no flock on this file system: no clean-up can lock it either
+    struct stat st {};
+    return !ohne_ordnersperre || ::fstat(fd, &st) != 0 || st.st_nlink > 0;
+}
+
 // Made exclusively, so no other program's file is taken; the letters from one draw of the system's,
 // as a generator's state would be shared by forked processes; in a virtual machine each draw is slow.
-bool lege_an(const QByteArray& ziel, mode_t modus, NeueDatei& neu) {
+bool lege_an(const QByteArray& ziel, mode_t modus, bool ersetzen, NeueDatei& neu) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = ziel + zwischendatei_zusatz;
         quint64 zufall = QRandomGenerator::system()->generate64();
         for (int i = 0; i < zwischendatei_zufall; ++i, zufall /= sizeof zwischendatei_zeichen - 1)
             name += zwischendatei_zeichen[zufall % (sizeof zwischendatei_zeichen - 1)];
-        neu.offen.fd =
+        const int fd =
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
-        if (neu.offen.fd >= 0) {
+        if (fd >= 0 && halte_neue_datei(fd, !ersetzen)) {
+            neu.offen.fd = fd;
             neu.name = std::move(name);
             return true;
         }
-        if (errno != EEXIST && errno != EINTR)
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno != EEXIST && errno != EINTR)
             return false;
     }
     return false;
@@ -246,7 +282,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     NeueDatei neu{offen->offen.fd, {}};
     if (!ersetzen)
         neue_datei_beiseite_beginnt();
-    if (!lege_an(name, modus, neu))
+    if (!lege_an(name, modus, ersetzen, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
         (void)::fchmod(neu.offen.fd, alt);
@@ -257,9 +293,9 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     timespec zeiten[2] = {{0, UTIME_OMIT}, {}};
     if (::clock_gettime(CLOCK_REALTIME, &zeiten[1]) == 0)
         (void)::futimens(neu.offen.fd, zeiten);
+    // Left open, and so locked, past the rename: fdatasync has said every write's failure, which a
+    // close would say again at the most.
     if (::fdatasync(neu.offen.fd) != 0)
-        return fehlgeschlagen(errno);
-    if (::close(std::exchange(neu.offen.fd, -1)) != 0 && errno != EINTR)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
     if (ersetzen ? !nimm_uebergabe(pfad, true, inhalt) : !neue_datei_beiseite_darf_landen())
@@ -399,19 +435,28 @@ QByteArray ordner_von(const QByteArray& ziel) {
 
 void entferne_speicherreste(const QString& ordner, const QStringList& namen) {
     QList<QByteArray> reste;
-    for (const QString& name : namen_im_ordner(ordner))
-        if (std::any_of(namen.begin(), namen.end(),
-                        [&](const QString& ziel) { return ist_zwischendatei(name, ziel); }))
+    for (const QString& name : namen_im_ordner(ordner)) {
+        const QStringView ziel = ziel_der_zwischendatei(name);
+        if (!ziel.isEmpty() && std::any_of(namen.begin(), namen.end(), [&](const QString& datei) {
+                return ist_ziel_oder_daneben(ziel, datei);
+            }))
             reste.push_back(QFile::encodeName(ordner + u'/' + name));
+    }
     if (reste.isEmpty())
         return;
-    // Every save of the user's, on any machine, holds the folder's lock from its new file's making to its
-    // rename: while this one is held none is running, however its machine's clock stands. Another
-    // user's saves take a lock of their own, so their new files are theirs to clear.
+    // A save under way holds its new file's lock (halte_neue_datei), however its machine's clock stands.
+    // Saves of earlier builds lock only the folder, from their new file's making to its rename: while
+    // the folder's lock is had, none of theirs is running. Another user's saves take a lock of their
+    // own, so their new files are theirs to clear.
     const Speichersperre sperre(ordner + u'/' + namen.value(0));
+    if (!sperre.gehalten())
+        return;
     for (const QByteArray& pfad : reste) {
+        // Opened for writing, as an exclusive lock over NFS needs; held while it is removed, so that a
+        // save that made it a moment ago sees it gone once it has its lock (halte_neue_datei).
         struct stat st {};
-        if (sperre.gehalten() && ::lstat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode) && ist_eigen(st))
+        const Geoeffnet offen{oeffne_eigene_datei(pfad, O_WRONLY, st)};
+        if (offen.fd >= 0 && ::flock(offen.fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(pfad.constData());
     }
 }

@@ -30,9 +30,10 @@ Speicherergebnis ersetzbarkeit(const QString& pfad);
 QString speicherordner(const QString& pfad);
 QByteArray ordner_von(const QByteArray& ziel);  // the folder a path names, as the system spells it
 
-// Removes from `ordner` the new files that killed saves of `namen` left: the user's own regular files of
-// the saves' pattern only, and only under the folder's lock, as another instance may be saving now.
-// Silent.
+// Removes from `ordner` the new files that killed saves of `namen`, and of the files kept beside them,
+// left: the user's own regular files of the saves' pattern that no live process holds locked (every
+// save locks its new file until its rename), whatever their age, and only under the folder's lock, as
+// an earlier build's save locks only that. Silent.
 void entferne_speicherreste(const QString& ordner, const QStringList& namen);
 
 // A save's new file: its target's name, this and random letters, a pattern that tells left-overs.

@@ -19,6 +19,7 @@
 #include "app/kern/einstellungen.h"
 #include "platform/kern/atoi_gesaettigt.h"
 #include "platform/kern/beiseite_datei.h"
+#include "platform/kern/ganze_datei.h"
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherkanal.h"
 #include "platform/kern/speicherschreiber.h"
@@ -559,6 +560,7 @@ void naechster_speicher_voll() {
 // A window's start, in the folder, with its take-in of what is kept beside; a process of its own where a
 // fork is to follow: one that saved has the writer's thread, which no fork may copy.
 void ein_fenster_startet() {
+    entferne_speicherreste(QDir::currentPath(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
     const GehalteneEinstellungen gehalten;
     warte_auf_speicher("nmrl.ini");
 }
@@ -778,9 +780,9 @@ TEST_F(BeiseiteEinstellungen, AKeptValueThatSawTheFileBeforeTheProcesssOwnTakeIn
 
 // A start's take-in killed at each of its steps in turn, then a save of a window that ran meanwhile, then
 // the next start: the kept values are taken in once, so where the killed start took them in the later
-// save's value stays in force, and nothing but a killed save's new file is left of what was kept. Where
-// two windows kept a value of one key, neither seeing the other's, the earlier is kept as overtaken once,
-// also where the kill falls after the take-in's save and before that keep.
+// save's value stays in force, and nothing is left of what was kept, as the start clears what killed
+// saves left. Where two windows kept a value of one key, neither seeing the other's, the earlier is kept
+// as overtaken once, also where the kill falls after the take-in's save and before that keep.
 TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
     struct Fall {
         const char* wie;
@@ -824,7 +826,7 @@ TEST_F(BeiseiteEinstellungen, AKillAtEachStepOfATakeInTakesEachValueInOnce) {
                 const int werte = naechster_start_hat();
                 bool rest = false;
                 for (const QString& name : QDir(".").entryList(QDir::Files | QDir::Hidden))
-                    rest = rest || (name.contains("beiseite") && !name.contains(".nmrl_neu_") &&
+                    rest = rest || (name.contains("beiseite") &&
                                     !(c.ueberholt && name == "nmrl_beiseite_ueberholt.ini"));
                 const bool ueberholt_einmal = lies_datei("nmrl_beiseite_ueberholt.ini").bytes ==
                                               QByteArray(c.ueberholt ? c.ueberholt : "");

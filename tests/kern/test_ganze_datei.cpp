@@ -2,6 +2,7 @@
 // Whole-file saves: the old file or the complete new one, never anything between, and nothing left.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -518,28 +521,49 @@ TEST_F(Speichern, AFileTheUserMayNotWriteIsNeverReplaced) {
     }
 }
 
-// Leaves a complete new file beside `ziel`, as a save killed just before its rename does.
-int bricht_vor_dem_umbenennen_ab(Speicherschritt schritt, const QString&) {
-    if (schritt == Speicherschritt::umbenennen)
-        ::_exit(0);
+// A save or a keeping beside killed at one step, which leaves its new file beside `ziel`: empty where
+// killed before its first byte, complete just before its rename.
+Speicherschritt getoetet_bei = Speicherschritt::umbenennen;
+int toetet_bei_dem_schritt(Speicherschritt schritt, const QString&) {
+    if (schritt == getoetet_bei)
+        ::kill(::getpid(), SIGKILL);
     return 0;
 }
 
 TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
-    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"}) {
-        lege_an(name, "alt");
+    // The files saved whole, and those kept beside them, which their keeping beside or a take-in makes new.
+    struct Fall {
+        const char* name;
+        bool ersetzen;
+        Speicherschritt getoetet;
+    };
+    const Fall faelle[] = {
+        {"nmrl.ini", true, Speicherschritt::umbenennen},
+        {"nmrl_log.log", true, Speicherschritt::umbenennen},
+        {"notizen.txt", true, Speicherschritt::umbenennen},
+        {"notizen_aus_anderem_fenster.txt", false, Speicherschritt::schreiben},
+        {"notizen_aus_anderem_fenster_2.txt", false, Speicherschritt::umbenennen},
+        {".notizen_aus_anderem_fenster_gesehen.txt", false, Speicherschritt::schreiben},
+        {".nmrl_log_beiseite_quittung.log", false, Speicherschritt::umbenennen},
+        {".nmrl_beiseite_quittung_2.ini", true, Speicherschritt::sync},
+    };
+    for (const Fall& f : faelle) {
+        if (f.ersetzen)
+            lege_an(f.name, "alt");
         const pid_t kind = ::fork();
         if (kind == 0) {
-            speicher_stoerung = bricht_vor_dem_umbenennen_ab;
-            ersetze_datei_mit_ergebnis(pfad(name), "neu");
+            getoetet_bei = f.getoetet;
+            speicher_stoerung = toetet_bei_dem_schritt;
+            (void)(f.ersetzen ? ersetze_datei_mit_ergebnis(pfad(f.name), "neu")
+                              : lege_datei_an(pfad(f.name), "neu"));
             ::_exit(1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << f.name;
     }
     QStringList reste = namen().filter(".nmrl_neu_");
-    ASSERT_EQ(reste.size(), 3);
+    ASSERT_EQ(reste.size(), std::size(faelle));
 
     const auto altere = [&](const QString& name, int sekunden) {
         const timespec zeiten[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
@@ -558,10 +582,18 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
         "nmrl.ini.nmrl_neu_abcde",         "nmrl.ini.nmrl_neu_abcdefg",
         "nmrl.ini.nmrl_neu_abc-ef",        "notizen.txt.Backup",
         "notizen.txt.nmrl_neu_äbcde",      "andere.txt.nmrl_neu_ABCDEF",
-        "nmrl_log.log.nmrl_neu_ABCDE.bak",
+        "nmrl_log.log.nmrl_neu_ABCDE.bak", "notizen_aus_anderem_fenster.log.nmrl_neu_ABCDEF",
+        "notizenx.txt.nmrl_neu_ABCDEF",
     };
     for (const char* name : fremde) {
         lege_an(name, "des Benutzers");
+        altere(name, alt);
+    }
+    // Another user's, of the pattern and left by a kill as far as any lock tells: theirs to clear.
+    for (const char* name :
+         {"notizen.txt.nmrl_neu_Fremd0", "notizen_aus_anderem_fenster.txt.nmrl_neu_Fremd1"}) {
+        lege_an(name, "des anderen");
+        ASSERT_EQ(::chown(QFile::encodeName(pfad(name)).constData(), 65534, 65534), 0);
         altere(name, alt);
     }
     ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_FIFO00")).constData(), 0600), 0);
@@ -580,8 +612,7 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
     QStringList danach = namen();
     danach.sort();
     EXPECT_EQ(danach, erwartet);
-    for (const char* name : {"nmrl.ini", "nmrl_log.log", "notizen.txt"})
-        EXPECT_EQ(inhalt(name), "alt") << name;
+    for (const Fall& f : faelle) EXPECT_EQ(inhalt(f.name), f.ersetzen ? "alt" : "(fehlt)") << f.name;
 }
 
 int halt_an[2] = {-1, -1}, weiter_an[2] = {-1, -1};  // the held save says it is held, and is let go
@@ -624,6 +655,139 @@ TEST_F(GanzeDatei, AStartBesideASaveInProgressLeavesItWhateverTheClocks) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(inhalt("nmrl.ini"), "neu");
     for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
+}
+
+// An earlier build's save locks only the folder, not its new file: a start beside it while it writes
+// leaves that file, as it waits for the folder's lock.
+TEST_F(GanzeDatei, AStartBesideAnEarlierBuildsSaveInProgressLeavesItsNewFile) {
+    ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const Speichersperre sperre(pfad("nmrl.ini"));
+        const int neu = ::open(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Frueh0")).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        char byte = 'x';
+        if (!sperre.gehalten() || neu < 0 || ::write(halt_an[1], &byte, 1) != 1 ||
+            ::read(weiter_an[0], &byte, 1) != 1)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(halt_an[0], &byte, 1), 1);
+    entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    EXPECT_EQ(namen().filter(".nmrl_neu_"), QStringList{"nmrl.ini.nmrl_neu_Frueh0"});
+    ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
+}
+
+Speicherschritt gehalten_bei = Speicherschritt::umbenennen;
+
+// Holds a save at one step, until the test lets it go.
+int haelt_bei_dem_schritt(Speicherschritt schritt, const QString&) {
+    char byte = 'x';
+    if (schritt == gehalten_bei &&
+        (::write(halt_an[1], &byte, 1) != 1 || ::read(weiter_an[0], &byte, 1) != 1))
+        ::_exit(3);
+    return 0;
+}
+
+// A window's end keeps its notes beside while another holds the folder's lock, so its new file is made
+// without that lock: a start meanwhile leaves it, however old or young it looks, from before its
+// first byte to its rename, and the notes are kept.
+TEST_F(GanzeDatei, AStartBesideAKeepingBesideUnderWayLeavesItsNewFileWhateverItsAge) {
+    struct Fall {
+        Speicherschritt gehalten;
+        int alter;  // seconds before now; in the future where negative
+    };
+    for (const Fall& f :
+         {Fall{Speicherschritt::umbenennen, 60 * 60}, Fall{Speicherschritt::umbenennen, -60 * 60},
+          Fall{Speicherschritt::schreiben, 60 * 60}}) {
+        const QString wie =
+            QString("held at step %1, %2 s old").arg(static_cast<int>(f.gehalten)).arg(f.alter);
+        ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            gehalten_bei = f.gehalten;
+            speicher_stoerung = haelt_bei_dem_schritt;
+            ::_exit(lege_datei_an(pfad("notizen_aus_anderem_fenster.txt"), "Notizen").gespeichert ? 0 : 1);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(halt_an[0], &byte, 1), 1) << qPrintable(wie);
+        const QStringList neue = namen().filter(".nmrl_neu_");
+        ASSERT_EQ(neue.size(), 1) << qPrintable(wie);
+        const timespec zeiten[2] = {{::time(nullptr) - f.alter, 0}, {::time(nullptr) - f.alter, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad(qPrintable(neue[0]))).constData(), zeiten, 0),
+                  0);
+        entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+        EXPECT_EQ(namen().filter(".nmrl_neu_"), neue) << qPrintable(wie);
+        ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << qPrintable(wie) << " " << status;
+        EXPECT_EQ(inhalt("notizen_aus_anderem_fenster.txt"), "Notizen") << qPrintable(wie);
+        EXPECT_EQ(namen().filter(".nmrl_neu_"), QStringList()) << qPrintable(wie);
+        for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
+        ASSERT_TRUE(QFile::remove(pfad("notizen_aus_anderem_fenster.txt")));
+    }
+}
+
+// Another window's start clears the folder between a keeping beside's making of its new file and its
+// lock on it, done before that lock, or holding the file's lock then and removing it a moment later:
+// the notes go into a file made anew, not lost with the one removed.
+struct RaeumenderStart {
+    static inline QString ordner;
+    static inline bool fertig_vor_der_sperre = true;
+    static inline bool geraeumt = false;
+    static inline int gehalten = -1;  // the clean-up's descriptor of the file it holds
+    static inline QByteArray gehaltener_pfad;
+
+    // Before the keeping beside's lock of its new file.
+    static void vor_dem_sperren(int fd) {
+        char name[PATH_MAX] = {};
+        const QByteArray verweis = "/proc/self/fd/" + QByteArray::number(fd);
+        if (geraeumt || ::readlink(verweis.constData(), name, sizeof name - 1) < 0 ||
+            std::strstr(name, zwischendatei_zusatz) == nullptr)
+            return;
+        geraeumt = true;
+        if (fertig_vor_der_sperre) {
+            entferne_speicherreste(ordner, {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+            return;
+        }
+        gehaltener_pfad = name;
+        gehalten = ::open(name, O_WRONLY | O_CLOEXEC);
+        if (gehalten < 0 || ::flock(gehalten, LOCK_EX | LOCK_NB) != 0)
+            ADD_FAILURE() << "the clean-up could not lock " << name;
+    }
+    // The held file removed at the keeping beside's first write, as the clean-up goes on.
+    static int beim_schritt(Speicherschritt schritt, const QString&) {
+        if (schritt == Speicherschritt::schreiben && gehalten >= 0) {
+            ::unlink(gehaltener_pfad.constData());
+            ::close(std::exchange(gehalten, -1));
+        }
+        return 0;
+    }
+};
+
+TEST_F(Speichern, ANewFileAStartClearsBeforeItsLockIsMadeAnew) {
+    for (const bool fertig : {true, false}) {
+        RaeumenderStart::ordner = ordner_.path();
+        RaeumenderStart::fertig_vor_der_sperre = fertig;
+        RaeumenderStart::geraeumt = false;
+        vor_dem_sperren = &RaeumenderStart::vor_dem_sperren;
+        speicher_stoerung = &RaeumenderStart::beim_schritt;
+        const Speicherergebnis ergebnis = lege_datei_an(pfad("notizen_aus_anderem_fenster.txt"), "Notizen");
+        vor_dem_sperren = nullptr;
+        speicher_stoerung = nullptr;
+        ASSERT_TRUE(RaeumenderStart::geraeumt) << fertig;
+        EXPECT_EQ(RaeumenderStart::gehalten, -1) << fertig;
+        EXPECT_TRUE(ergebnis.gespeichert) << fertig << " " << ergebnis.fehler;
+        EXPECT_EQ(inhalt("notizen_aus_anderem_fenster.txt"), "Notizen") << fertig;
+        EXPECT_EQ(namen().filter(".nmrl_neu_"), QStringList()) << fertig;
+        QFile::remove(pfad("notizen_aus_anderem_fenster.txt"));
+    }
 }
 
 // The number in a name of a numbered row, only as it is spelled when made: any other spelling

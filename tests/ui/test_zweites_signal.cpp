@@ -287,7 +287,9 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
     ::close(meldungen);
 
-    // The next start takes in what was kept beside; its end saves the notes that came back.
+    // The next start clears what the end's saves left and takes in what was kept beside; its end saves
+    // the notes that came back.
+    entferne_speicherreste(QDir::currentPath(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
     hauptform();
     schliesse_hauptform();
     EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Name=" + QByteArray(probe_titel_mathematik)), 1)
@@ -297,12 +299,9 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
         << lies_datei("nmrl_log.log").toStdString();
     EXPECT_EQ(zaehle(lies_datei("nmrl.ini"), "ergebnis=5"), 1);
     EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
-    // Nothing kept beside is left over; but the new file of a keeping beside cut short by the end, which
-    // holds nothing taken in, as another instance's keeping beside may be under way without its lock.
-    QStringList uebrig =
+    // Nothing kept beside is left over, nor the new file of a keeping beside cut short by the end.
+    const QStringList uebrig =
         QDir().entryList({"*beiseite*", "notizen_aus_anderem_fenster*"}, QDir::Files | QDir::Hidden);
-    if (fall.haengen == Haengen::notizen_beiseite)
-        uebrig.removeIf([](const QString& name) { return name.contains(zwischendatei_zusatz); });
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(' ').toStdString();
 }
 
