@@ -412,4 +412,29 @@ TEST(LiesTeile, CutsBeforeEachBeginningAlsoWithinALine) {
               (Teile{"Mist", "[A]\nx\n", "[B]\nInd", "[A]\ny"}));
 }
 
+// The end at once keeps the bytes of an append that hung at a fresh name, and the append may land after
+// all: a numbered part, with the pieces after its beginning, that stands in two files is read once, also
+// where the first was taken in before. Parts of earlier programs, with no number, and two parts of one
+// number but other bytes, are each read.
+TEST(LiesTeile, ANumberedPartInTwoFilesIsReadOnce) {
+    struct Stueck {
+        long long folge = 0, zeit = 0;
+        QByteArray bytes;
+    };
+    const auto gelesen = [](const std::vector<BeiseiteText>& texte) {
+        std::vector<QByteArray> stuecke;
+        lies_beiseite<Stueck>(texte, {"[A]\n", "[B]\n"}, {},
+                              [&](const QByteArray& teil, std::vector<Stueck>&) { stuecke.push_back(teil); });
+        return stuecke;
+    };
+    using Stuecke = std::vector<QByteArray>;
+    const QByteArray teil = "[A]\nFolge=3\nx\n[B]\ny\n";
+    EXPECT_EQ(gelesen({{teil}, {teil + "[A]\nFolge=4\n"}}),
+              (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "[A]\nFolge=4\n"}));
+    EXPECT_EQ(gelesen({{teil, true}, {"Mist" + teil}}), (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "Mist"}));
+    EXPECT_EQ(gelesen({{"[A]\nx\n"}, {"[A]\nx\n"}}), (Stuecke{"[A]\nx\n", "[A]\nx\n"}));
+    EXPECT_EQ(gelesen({{teil}, {"[A]\nFolge=3\nz\n"}}),
+              (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "[A]\nFolge=3\nz\n"}));
+}
+
 }  // namespace
