@@ -72,9 +72,10 @@ int nummer_in_reihe(const QString& pfad, const QString& name) {
     return nummer_in_reihe(name, stamm.toString(), endung.toString());
 }
 
-// False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
+// False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off. The end
+// at once waits for none: the writer's own append may hang holding it, and the process goes within a second.
 bool sperre_datei(int fd) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{uebergabe_geschlossen() ? 0 : 5};
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
