@@ -174,18 +174,21 @@ int schneide_zeiten(int ergebnis, struct stat* st) {
     return ergebnis;
 }
 
+// The mode an open that makes a file is given, the argument after `art`; 0 for any other open.
+mode_t mitgegebener_modus(int art, va_list& rest) {
+    const bool macht = (art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE;
+    return macht ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+}
+
 }  // namespace
 
 extern "C" {
 
 int openat(int ordner, const char* name, int art, ...) {
-    mode_t modus = 0;
-    if ((art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, art);
-        modus = static_cast<mode_t>(va_arg(rest, int));
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, art);
+    const mode_t modus = mitgegebener_modus(art, rest);
+    va_end(rest);
     const auto weiter = naechster(naechstes_openat, "openat");
     if (const VorDemOeffnen vor = vor_dem_oeffnen.load(std::memory_order_relaxed); vor != nullptr)
         vor(ordner, name);
@@ -199,13 +202,10 @@ int openat(int ordner, const char* name, int art, ...) {
 // An append to a file kept beside, which has no new file: its open, first write and fsync are a save's
 // anlegen, schreiben and sync, its target the file itself.
 int open(const char* pfad, int art, ...) {
-    mode_t modus = 0;
-    if ((art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, art);
-        modus = static_cast<mode_t>(va_arg(rest, int));
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, art);
+    const mode_t modus = mitgegebener_modus(art, rest);
+    va_end(rest);
     const auto weiter = naechster(naechstes_open, "open");
     const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
     if (stoerung == nullptr || (art & O_APPEND) == 0 || !merke_anhang(pfad))
