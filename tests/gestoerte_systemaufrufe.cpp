@@ -38,6 +38,7 @@ Aufruf naechster(std::atomic<Aufruf>& gefunden, const char* name) {
 }
 
 std::atomic<int (*)(int, const char*, int, ...)> naechstes_openat{nullptr};
+std::atomic<int (*)(const char*, int, ...)> naechstes_open{nullptr};
 std::atomic<ssize_t (*)(int, const void*, size_t)> naechstes_write{nullptr};
 std::atomic<int (*)(int)> naechstes_fdatasync{nullptr};
 std::atomic<int (*)(int)> naechstes_fsync{nullptr};
@@ -54,6 +55,7 @@ std::atomic<int (*)(clockid_t, struct timespec*)> naechstes_clock_gettime{nullpt
 // call first is looked up then.
 __attribute__((constructor)) void finde_alle() {
     naechster(naechstes_openat, "openat");
+    naechster(naechstes_open, "open");
     naechster(naechstes_write, "write");
     naechster(naechstes_fdatasync, "fdatasync");
     naechster(naechstes_fsync, "fsync");
@@ -107,11 +109,36 @@ bool merke_ziel(int ordner, std::string_view name) {
     return true;
 }
 
+// An append's target, the file itself at `pfad`, absolute or in the working folder.
+bool merke_anhang(const char* pfad) {
+    const std::string_view name = pfad;
+    if (name.empty() || name.front() != '/')
+        return merke_ziel(AT_FDCWD, name);
+    if (name.size() >= sizeof laufend.ziel)
+        return false;
+    std::memcpy(laufend.ziel, name.data(), name.size());
+    laufend.ziel[name.size()] = '\0';
+    return true;
+}
+
 // The stand-in's answer for `schritt` of the save kept; where it is an error, errno holds it.
 bool gestoert(SpeicherStoerung stoerung, Speicherschritt schritt) {
     const int fehler = stoerung(schritt, QFile::decodeName(laufend.ziel));
     errno = fehler;
     return fehler != 0;
+}
+
+// The open of a save's new file, or of a file an append goes to: its write and its sync follow.
+template <class Oeffnen>
+int oeffne_gestoert(SpeicherStoerung stoerung, Oeffnen weiter) {
+    laufend.neue_datei = -1;
+    laufend.ordner = -1;
+    if (gestoert(stoerung, Speicherschritt::anlegen))
+        return -1;
+    const int fd = weiter();
+    laufend.neue_datei = fd;
+    laufend.geschrieben = false;
+    return fd;
 }
 
 // A rename by `weiter`, asked first where it is a save's new file's over its target in one folder,
@@ -150,18 +177,21 @@ int schneide_zeiten(int ergebnis, struct stat* st) {
     return ergebnis;
 }
 
+// The mode an open that makes a file is given, the argument after `art`; 0 for any other open.
+mode_t mitgegebener_modus(int art, va_list& rest) {
+    const bool macht = (art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE;
+    return macht ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+}
+
 }  // namespace
 
 extern "C" {
 
 int openat(int ordner, const char* name, int art, ...) {
-    mode_t modus = 0;
-    if ((art & O_CREAT) != 0 || (art & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, art);
-        modus = static_cast<mode_t>(va_arg(rest, int));
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, art);
+    const mode_t modus = mitgegebener_modus(art, rest);
+    va_end(rest);
     const auto weiter = naechster(naechstes_openat, "openat");
     if (const VorDemOeffnen vor = vor_dem_oeffnen.load(std::memory_order_relaxed); vor != nullptr)
         vor(ordner, name);
@@ -169,14 +199,21 @@ int openat(int ordner, const char* name, int art, ...) {
     if (stoerung == nullptr || (art & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL) ||
         !merke_ziel(ordner, ziel_der_neuen_datei(name)))
         return weiter(ordner, name, art, modus);
-    laufend.neue_datei = -1;
-    laufend.ordner = -1;
-    if (gestoert(stoerung, Speicherschritt::anlegen))
-        return -1;
-    const int fd = weiter(ordner, name, art, modus);
-    laufend.neue_datei = fd;
-    laufend.geschrieben = false;
-    return fd;
+    return oeffne_gestoert(stoerung, [&] { return weiter(ordner, name, art, modus); });
+}
+
+// An append to a file kept beside, which has no new file: its open, first write and fsync are a save's
+// anlegen, schreiben and sync, its target the file itself.
+int open(const char* pfad, int art, ...) {
+    va_list rest;
+    va_start(rest, art);
+    const mode_t modus = mitgegebener_modus(art, rest);
+    va_end(rest);
+    const auto weiter = naechster(naechstes_open, "open");
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
+    if (stoerung == nullptr || (art & O_APPEND) == 0 || !merke_anhang(pfad))
+        return weiter(pfad, art, modus);
+    return oeffne_gestoert(stoerung, [&] { return weiter(pfad, art, modus); });
 }
 
 ssize_t write(int fd, const void* bytes, size_t anzahl) {
@@ -226,12 +263,15 @@ int renameat2(int ordner, const char* neu, int zielordner, const char* name, uns
 }
 
 // The folder's sync after a save's rename in it; the target is forgotten, so a stand-in may save again.
-// Any other file's sync is asked of its own stand-in.
+// An append's sync is its sync step; any other file's sync is asked of its own stand-in.
 int fsync(int fd) {
+    const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
     if (fd >= 0 && fd == laufend.ordner) {
         laufend.ordner = -1;
-        const SpeicherStoerung stoerung = speicher_stoerung.load(std::memory_order_relaxed);
         if (stoerung != nullptr && gestoert(stoerung, Speicherschritt::ordner_sync))
+            return -1;
+    } else if (stoerung != nullptr && fd >= 0 && fd == laufend.neue_datei) {
+        if (gestoert(stoerung, Speicherschritt::sync))
             return -1;
     } else if (const SyncStoerung stoerung = sync_stoerung.load(std::memory_order_relaxed);
                stoerung != nullptr) {

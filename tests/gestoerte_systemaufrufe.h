@@ -11,7 +11,8 @@
 // absolute path (behind the user's own links): a result other than 0 fails the step with that errno;
 // taking its time slows it, as a network home's disk does. The steps are the exclusive open of the save's new file (anlegen), its first
 // write (schreiben), its fdatasync (sync), the rename over the target (umbenennen) and the folder's
-// fsync after it (ordner_sync); a new file is told by the save's own naming (ganze_datei.h).
+// fsync after it (ordner_sync); a new file is told by the save's own naming (ganze_datei.h). An append to
+// a file kept beside has the first three: its open, its first write and its fsync, the file its target.
 enum class Speicherschritt { anlegen, schreiben, sync, umbenennen, ordner_sync };
 using SpeicherStoerung = int (*)(Speicherschritt schritt, const QString& ziel);
 inline std::atomic<SpeicherStoerung> speicher_stoerung{nullptr};
@@ -26,8 +27,8 @@ inline std::atomic<VorDemOeffnen> vor_dem_oeffnen{nullptr};
 using VorDemSperren = void (*)(int fd);
 inline std::atomic<VorDemSperren> vor_dem_sperren{nullptr};
 
-// A stand-in for the fsync of any other file, asked with its descriptor (an append to a file kept
-// beside, which has no new file): a result other than 0 fails it with that errno.
+// A stand-in for the fsync of any other file, asked with its descriptor: a result other than 0 fails
+// it with that errno.
 using SyncStoerung = int (*)(int fd);
 inline std::atomic<SyncStoerung> sync_stoerung{nullptr};
 

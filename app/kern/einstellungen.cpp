@@ -253,6 +253,9 @@ struct Einstellungsart {
                 return beiseite_kopf + (folge_schluessel + QByteArray::number(naechste_folge(beiseite))) +
                        "\r\n" + werte;
             });
+        // Kept nowhere: the end says the file stays without them.
+        if (!werte.isEmpty() && antwort.beiseite.isEmpty())
+            return std::nullopt;
         return antwort;
     }
 

@@ -63,6 +63,22 @@ Verlaufsspeicher::Antwort Verlaufsspeicher::wende_an(const QString& pfad,
     return antwort;
 }
 
+namespace {
+
+// `gelegt` kept beside the history at `pfad`: the answer that names where; none where it could be kept
+// nowhere, so that the end says the file stays without those actions.
+std::optional<Verlaufsspeicher::Antwort> lege_gelegten_beiseite(const QString& pfad,
+                                                                const BeiseiteGelegterVerlauf& gelegt) {
+    Verlaufsspeicher::Antwort antwort;
+    antwort.zustand.beiseite = true;
+    antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
+    if (antwort.beiseite.isEmpty())
+        return std::nullopt;
+    return antwort;
+}
+
+}  // namespace
+
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_beiseite(
     const QString& pfad, const std::vector<Aenderung>& aktionen) {
     return lege_mit_laufendem_beiseite(pfad, aktionen, {});
@@ -77,21 +93,14 @@ std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_mit_laufendem_be
     // The writer stands in that rename, or after it (umbenannt): eigen_ is still as last saved.
     if (vorn.anzahl > 0)
         gelegt.laufend = LaufenderVerlauf{vorn.anzahl, laufend_eigen_.load(), vorn.umbenannt_wird};
-    Antwort antwort;
-    antwort.zustand.beiseite = true;
-    antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
-    return antwort;
+    return lege_gelegten_beiseite(pfad, gelegt);
 }
 
 std::optional<Verlaufsspeicher::Antwort> Verlaufsspeicher::lege_nach_laufendem_beiseite(
     const QString& pfad, const std::vector<Aenderung>& aktionen) {
     // The own entry as last saved knows nothing of an opening in the running save: the actions after
     // it would find no entry at the next start.
-    BeiseiteGelegterVerlauf gelegt{laufend_eigen_.load(), lies_datei(pfad).bytes, aktionen};
-    Antwort antwort;
-    antwort.zustand.beiseite = true;
-    antwort.beiseite = lege_verlauf_beiseite(pfad, gelegt);
-    return antwort;
+    return lege_gelegten_beiseite(pfad, {laufend_eigen_.load(), lies_datei(pfad).bytes, aktionen});
 }
 
 std::vector<Verlaufsbericht> Verlaufsspeicher::mache(const QString& pfad,

@@ -121,9 +121,10 @@ int nummer_in_reihe(const QString& pfad, const QString& name) {
     return nummer_in_reihe(name, stamm.toString(), endung.toString());
 }
 
-// False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off.
+// False where another holds the file past 5 s (stopped in the middle); no flock holds nobody off. The end
+// at once waits for none: the writer's own append may hang holding it, and the process goes within a second.
 bool sperre_datei(int fd) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{uebergabe_geschlossen() ? 0 : 5};
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
@@ -160,8 +161,20 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         }
         if ((st.st_mode & 07777) != 0600)  // an earlier version's was open to all
             (void)::fchmod(fd, 0600);
-        const bool geschrieben = schreibe_alles(fd, bytes()) && ::fsync(fd) == 0;
-        return {::close(fd) == 0 && geschrieben, false, EIO};
+        const QByteArray teil = bytes();
+        if (!beiseite_darf_landen(teil)) {
+            ::close(fd);
+            return {false, false, ECANCELED};
+        }
+        const bool geschrieben = schreibe_alles(fd, teil) && ::fsync(fd) == 0;
+        // A part that failed may stand in part or whole: taken back while the file is held, so that
+        // the end's next try does not stand beside it.
+        if (!geschrieben)
+            (void)::ftruncate(fd, jetzt.st_size);
+        const bool gehalten = ::close(fd) == 0 && geschrieben;
+        if (gehalten)
+            beiseite_gelandet();
+        return {gehalten, false, EIO};
     }
     return {false, false, EAGAIN};
 }
@@ -169,6 +182,7 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
 // `versuch` at each name of the row in turn, until one finds no other's or taken name.
 Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
                               const std::function<Speicherergebnis(const QString&)>& versuch) {
+    beiseite_in_reihe(pfad);
     for (int nummer = 1;; ++nummer) {
         genommen = name_in_reihe(pfad, nummer);
         const Speicherergebnis ergebnis = versuch(genommen);

@@ -66,21 +66,36 @@ struct BeiseiteText {
 // and each piece handed in order to `lies` with the parts of its file so far, `erste` to begin with:
 // `lies` adds what it reads and keeps what it cannot. A text an earlier save took in gives no part. Each
 // file's parts in its order, merged by their `folge`, then `zeit`, those of the earlier file first where
-// alike.
+// alike. A part (from the first of `anfaenge` to the next) with its number that stands in two files is
+// read once: the end at once keeps the bytes of an append that hangs at a fresh name, and the append may
+// land after all. No two other numbered parts are alike: each number is one above every part kept.
 template <class Teil, class Lesen>
 std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
                                 const std::vector<QByteArray>& anfaenge, const std::vector<Teil>& erste,
                                 Lesen lies) {
     std::vector<Teil> teile;
+    std::set<QByteArray> nummerierte;
     for (const BeiseiteText& text : texte) {
         std::set<qsizetype> schnitte{0, text.bytes.size()};
+        std::set<qsizetype> koepfe{text.bytes.size()};
         for (const QByteArray& anfang : anfaenge)
             for (qsizetype bei = text.bytes.indexOf(anfang); bei >= 0;
-                 bei = text.bytes.indexOf(anfang, bei + 1))
+                 bei = text.bytes.indexOf(anfang, bei + 1)) {
                 schnitte.insert(bei);
+                if (&anfang == &anfaenge.front())
+                    koepfe.insert(bei);
+            }
         std::vector<Teil> datei = erste;
-        for (auto bei = schnitte.begin(); *bei < text.bytes.size(); ++bei)
-            lies(text.bytes.mid(*bei, *std::next(bei) - *bei), datei);
+        bool doppelt = false;
+        for (auto bei = schnitte.begin(); *bei < text.bytes.size(); ++bei) {
+            if (koepfe.contains(*bei)) {
+                const QByteArray teil = text.bytes.mid(*bei, *koepfe.upper_bound(*bei) - *bei);
+                doppelt = teil.sliced(anfaenge.front().size()).startsWith(folge_schluessel) &&
+                          !nummerierte.insert(teil).second;
+            }
+            if (!doppelt)
+                lies(text.bytes.mid(*bei, *std::next(bei) - *bei), datei);
+        }
         if (text.schon_aufgenommen)
             continue;
         std::vector<Teil> davor = std::exchange(teile, {});

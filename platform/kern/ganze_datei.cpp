@@ -95,12 +95,13 @@ struct Uebergabe {
     const void* dokument = nullptr;
     QString pfad;
     bool genommen = false;
+    bool beiseite = false;  // genommen by the writer's own keeping beside, not by a save
     bool am_ende = false;
-    QByteArray inhalt;       // what the document's save renames, once genommen
-    bool durch = false;      // that rename came back, or the writer's own keeping beside holds the changes
+    QByteArray inhalt;       // what the document's save renames, or its keeping beside puts in `reihe`
+    QString reihe;           // the row that keeping beside goes to
+    bool durch = false;      // that rename came back, or the keeping beside's bytes are on disk
     bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
-    bool neue_datei_beiseite = false;  // the writer's keeping beside has renamed a new file of its own
-    std::thread::id faden;             // the writer's, as the end keeps beside on a thread of its own
+    std::thread::id faden;   // the writer's, as the end keeps beside on a thread of its own
 };
 Uebergabe& uebergabe() {
     // Never destroyed: the writer's thread may still save while the process's statics go.
@@ -140,33 +141,43 @@ bool umbenannt(const QString& pfad) {
     });
 }
 
-// A new file that the writer's own keeping beside makes holds its changes only once renamed to its
-// name: a step that hangs before may never end, and the end at once must then keep them itself. So from
-// its first step until that rename they are not through; once the end has looked and found them not
-// through, the rename is refused, as the end keeps them. The files after the first (what its window saw)
-// change nothing. A rename that comes back after the end has looked may put them there twice: that
-// rather than lost.
+// From its first step until its first file's bytes are on disk, the writer's keeping beside is not
+// through; once the end has looked and found it so, nothing more of it lands, as the end keeps the changes.
+// Bytes on their way when the end looked may land all the same (a rename or a write that hangs comes back
+// after the process): the end keeps those very bytes, at a fresh name of the row, and a take-in reads one
+// numbered part in two files once (lies_beiseite); a new file the end made first at the name stops the
+// rename. The files after the first (what its window saw) change nothing.
 bool im_beiseite_des_schreibers(const Uebergabe& u) {
-    return u.dokument != nullptr && u.genommen && u.faden == std::this_thread::get_id();
+    return u.dokument != nullptr && u.beiseite && !u.durch && u.faden == std::this_thread::get_id();
 }
-void neue_datei_beiseite_beginnt() {
-    mit_uebergabe([](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt && !u.neue_datei_beiseite)
-            u.durch = false;
+
+}  // namespace
+
+void beiseite_in_reihe(const QString& reihe) {
+    mit_uebergabe([&](Uebergabe& u) {
+        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
+            u.reihe = reihe;
     });
 }
-bool neue_datei_beiseite_darf_landen() {
-    return mit_uebergabe(
-        [](Uebergabe& u) { return !im_beiseite_des_schreibers(u) || u.durch || !u.beurteilt; });
+
+bool beiseite_darf_landen(const QByteArray& bytes) {
+    return mit_uebergabe([&](Uebergabe& u) {
+        if (!im_beiseite_des_schreibers(u))
+            return true;
+        if (!u.beurteilt)
+            u.inhalt = bytes;
+        return !u.beurteilt;
+    });
 }
-void neue_datei_beiseite_gelandet() {
+
+void beiseite_gelandet() {
     mit_uebergabe([](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt) {
+        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
             u.durch = true;
-            u.neue_datei_beiseite = true;
-        }
     });
 }
+
+namespace {
 
 // The new file beside the target until it has replaced it: removed unless renamed (name cleared).
 struct NeueDatei {
@@ -280,8 +291,6 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     const bool wie_alt = ziel.da && (alt & (07000 | prozess_umask())) == 0;
     const mode_t modus = !ziel.da && ersetzen ? 0666 : wie_alt ? alt : 0600;
     NeueDatei neu{offen->offen.fd, {}};
-    if (!ersetzen)
-        neue_datei_beiseite_beginnt();
     if (!lege_an(name, modus, ersetzen, neu))
         return fehlgeschlagen(errno);
     if (ziel.da && !wie_alt)
@@ -298,7 +307,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     if (::fdatasync(neu.offen.fd) != 0)
         return fehlgeschlagen(errno);
     // The entry itself, never what a link put there meanwhile names; sticky folders keep others' own.
-    if (ersetzen ? !nimm_uebergabe(pfad, true, inhalt) : !neue_datei_beiseite_darf_landen())
+    if (ersetzen ? !nimm_uebergabe(pfad, true, inhalt) : !beiseite_darf_landen(inhalt))
         return fehlgeschlagen(ECANCELED);
     // A name that was free at the look is taken only while it stays free: another user's windows hold
     // locks of their own, and a file one of them made there meanwhile is theirs, never replaced.
@@ -314,7 +323,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     }
     neu.name.clear();
     if (!ersetzen)
-        neue_datei_beiseite_gelandet();
+        beiseite_gelandet();
     // The end that waits for no writer has kept these changes beside, as the rename was not through when
     // it looked: the process goes within a moment, and this thread stands until then.
     if (ersetzen && !umbenannt(pfad))
@@ -332,12 +341,13 @@ void uebergabe_beginnt(const void* dokument, const QString& pfad) {
         u.dokument = dokument;
         u.pfad = pfad;
         u.genommen = false;
-        u.neue_datei_beiseite = false;
         u.faden = std::this_thread::get_id();
         // Of the save the end waits for, kept for its look.
         if (!u.am_ende) {
+            u.beiseite = false;
             u.durch = false;
             u.inhalt.clear();
+            u.reihe.clear();
         }
     });
 }
@@ -348,9 +358,8 @@ void uebergabe_endet() {
 
 bool uebergabe_genommen() {
     return mit_uebergabe([](Uebergabe& u) {
-        u.genommen |= !u.am_ende;
-        // A part being written beside is let through by the end, however long it takes.
-        u.durch = u.durch || u.genommen;
+        if (!u.am_ende)
+            u.genommen = u.beiseite = true;
         return u.genommen;
     });
 }
@@ -365,7 +374,7 @@ const void* uebergabe_zum_ende() {
 LaufendesUmbenennen uebergabe_umbenannt() {
     return mit_uebergabe([](Uebergabe& u) {
         u.beurteilt = true;
-        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt};
+        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt, u.beiseite, u.reihe};
     });
 }
 

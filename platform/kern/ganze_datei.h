@@ -55,11 +55,15 @@ const void* uebergabe_zum_ende();
 // The end, once it has waited for that save: whether its rename over the file is through. Where not, the
 // end keeps its changes beside too, with `umbenannt_wird` the bytes it renames (what its window would see
 // of the file, had it landed); a rename that comes back after this look leaves the writer standing, so
-// that nothing of the document changes under the end's hands.
+// that nothing of the document changes under the end's hands. Where the writer keeps the changes beside
+// itself (`beiseite`), `umbenannt_wird` are the bytes on their way to the row of `reihe`, none where none
+// had set off: the end keeps these very bytes at a fresh name of that row.
 struct LaufendesUmbenennen {
     bool durch = false;
     QString pfad;  // of the file it renames over
     QByteArray umbenannt_wird;
+    bool beiseite = false;
+    QString reihe;
 };
 LaufendesUmbenennen uebergabe_umbenannt();
 // Of the changes an end at once keeps beside, the first `anzahl` are those of a save whose rename of
@@ -68,6 +72,13 @@ struct Laufender {
     std::size_t anzahl = 0;
     QByteArray umbenannt_wird;
 };
+// The writer's own keeping beside (uebergabe_genommen) holds its changes only once its first file's bytes
+// are on disk: a step that hangs before may never end. Its row (the first name) as it sets off; before the
+// step that puts `bytes` there (a new file's rename, an append's write), false where the end has looked
+// and keeps them itself; once they are on disk, gelandet. Other files (a receipt) take no part.
+void beiseite_in_reihe(const QString& reihe);
+bool beiseite_darf_landen(const QByteArray& bytes);
+void beiseite_gelandet();
 // Whether the writer is still within `dokument`'s save or keeping beside.
 bool uebergabe_laeuft(const void* dokument);
 // Whether the end has taken the pending changes (uebergabe_zum_ende): the writer begins nothing more.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/kern/beiseite_datei.h"
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/speicherkanal.h"
 
@@ -52,7 +53,16 @@ void beende_sofort(Sofortablegen* lege_beiseite) {
          gehalten != nullptr && uebergabe_laeuft(gehalten) && std::chrono::steady_clock::now() < bis;)
         std::this_thread::sleep_for(std::chrono::milliseconds{5});
     // A rename not through by now may never be: what it holds is kept beside too.
-    const LaufendesUmbenennen laufend = uebergabe_umbenannt();
+    LaufendesUmbenennen laufend = uebergabe_umbenannt();
+    // A part kept beside whose bytes were on their way may never land, or land after all: those very
+    // bytes at a fresh name of its row, which a take-in reads once however many files hold them.
+    if (QString genommen; gehalten != nullptr && laufend.beiseite && !laufend.durch &&
+                          !laufend.umbenannt_wird.isEmpty() &&
+                          lege_beiseite_an(laufend.reihe, laufend.umbenannt_wird, genommen).gespeichert) {
+        laufend.durch = true;
+        std::fprintf(stderr, "numarel: Beenden ohne zu warten; %s.\n",
+                     qUtf8Printable(folge_des_endes(laufend.pfad, genommen)));
+    }
     // The answers of saves done, so that what a file holds is pending no more.
     nimm_antworten();
     lege_beiseite(gehalten, laufend);

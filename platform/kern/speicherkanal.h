@@ -105,7 +105,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
             for (; von != offen_.end() && von->pfad == pfad; ++von)
                 if (von->nummer > gehalten_bis) {
                     aenderungen.push_back(von->aenderung);
-                    im_laufenden += von->nummer <= laufend_bis && pfad == laufend.pfad ? 1 : 0;
+                    im_laufenden += von->nummer <= laufend_bis && pfad == laufend.pfad && !laufend.beiseite;
                 }
             if (aenderungen.empty())
                 continue;

@@ -325,30 +325,37 @@ TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
     EXPECT_EQ(inhalt(name), "zwei\n");
 }
 
-// An append stopped in the middle of its write holds the file: the end waits for it 5 s at most, then
-// keeps its part under the row's next name, and the held file gets nothing more.
+// An append stopped in the middle of its write holds the file: the end waits for it 5 s at most, the end
+// at once not at all, then keeps its part under the row's next name, and the held file gets nothing more.
 TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
-    const QString name = pfad("nmrl_log_beiseite.log");
-    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
-    const int angehalten = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_APPEND);
-    ASSERT_GE(angehalten, 0);
-    ASSERT_EQ(::flock(angehalten, LOCK_EX), 0);
-    ::testing::internal::CaptureStderr();
-    const auto anfang = Uhr::now();
-    // In a child of the same user, so that a wait without end ends as a failure.
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::alarm(30);
-        ::_exit(lege_zum_ende_beiseite(name, "zwei\n") == pfad("nmrl_log_beiseite_2.log") ? 0 : 1);
+    for (const bool sofort : {false, true}) {
+        const QString name = pfad("nmrl_log_beiseite.log");
+        QFile::remove(pfad("nmrl_log_beiseite_2.log"));
+        ASSERT_TRUE(QFile::remove(name) || !QFile::exists(name));
+        ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+        const int angehalten = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_APPEND);
+        ASSERT_GE(angehalten, 0);
+        ASSERT_EQ(::flock(angehalten, LOCK_EX), 0);
+        ::testing::internal::CaptureStderr();
+        const auto anfang = Uhr::now();
+        // In a child of the same user, so that a wait without end ends as a failure, and the end's
+        // hand-off holds for the child alone.
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::alarm(30);
+            if (sofort)
+                uebergabe_zum_ende();
+            ::_exit(lege_zum_ende_beiseite(name, "zwei\n") == pfad("nmrl_log_beiseite_2.log") ? 0 : 1);
+        }
+        const int ergebnis = ergebnis_von(kind);
+        const auto gedauert = Uhr::now() - anfang;
+        ::testing::internal::GetCapturedStderr();
+        ::close(angehalten);
+        EXPECT_EQ(ergebnis, 0) << "-1: still waiting after 30 s";
+        EXPECT_EQ(gedauert >= milliseconds{5000}, !sofort) << sofort;
+        EXPECT_EQ(inhalt(name), "eins\n");
+        EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_2.log")), "zwei\n");
     }
-    const int ergebnis = ergebnis_von(kind);
-    const auto gedauert = Uhr::now() - anfang;
-    ::testing::internal::GetCapturedStderr();
-    ::close(angehalten);
-    EXPECT_EQ(ergebnis, 0) << "-1: still waiting after 30 s";
-    EXPECT_GE(gedauert, milliseconds{5000});
-    EXPECT_EQ(inhalt(name), "eins\n");
-    EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_2.log")), "zwei\n");
 }
 
 // A part whose sync fails may never reach the disk: not taken as kept, it is said not to be, and no file
@@ -410,6 +417,31 @@ TEST(LiesTeile, CutsBeforeEachBeginningAlsoWithinALine) {
     EXPECT_EQ(schneide_vor("[A]\nx\n[A]\ny\n", {"[A]\n"}), (Teile{"", "[A]\nx\n", "[A]\ny\n"}));
     EXPECT_EQ(schneide_vor("Mist[A]\nx\n[B]\nInd[A]\ny", {"[A]\n", "[B]\n"}),
               (Teile{"Mist", "[A]\nx\n", "[B]\nInd", "[A]\ny"}));
+}
+
+// The end at once keeps the bytes of an append that hung at a fresh name, and the append may land after
+// all: a numbered part, with the pieces after its beginning, that stands in two files is read once, also
+// where the first was taken in before. Parts of earlier programs, with no number, and two parts of one
+// number but other bytes, are each read.
+TEST(LiesTeile, ANumberedPartInTwoFilesIsReadOnce) {
+    struct Stueck {
+        long long folge = 0, zeit = 0;
+        QByteArray bytes;
+    };
+    const auto gelesen = [](const std::vector<BeiseiteText>& texte) {
+        std::vector<QByteArray> stuecke;
+        lies_beiseite<Stueck>(texte, {"[A]\n", "[B]\n"}, {},
+                              [&](const QByteArray& teil, std::vector<Stueck>&) { stuecke.push_back(teil); });
+        return stuecke;
+    };
+    using Stuecke = std::vector<QByteArray>;
+    const QByteArray teil = "[A]\nFolge=3\nx\n[B]\ny\n";
+    EXPECT_EQ(gelesen({{teil}, {teil + "[A]\nFolge=4\n"}}),
+              (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "[A]\nFolge=4\n"}));
+    EXPECT_EQ(gelesen({{teil, true}, {"Mist" + teil}}), (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "Mist"}));
+    EXPECT_EQ(gelesen({{"[A]\nx\n"}, {"[A]\nx\n"}}), (Stuecke{"[A]\nx\n", "[A]\nx\n"}));
+    EXPECT_EQ(gelesen({{teil}, {"[A]\nFolge=3\nz\n"}}),
+              (Stuecke{"[A]\nFolge=3\nx\n", "[B]\ny\n", "[A]\nFolge=3\nz\n"}));
 }
 
 }  // namespace

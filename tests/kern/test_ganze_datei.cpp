@@ -252,9 +252,9 @@ TEST_F(Speichern, OnlyTheRunningSavesOwnRenameHandsItsChangesToTheFile) {
 }
 
 // The end's look at a running save once it has waited for it: through where the save's rename came back
-// before it, or where the writer keeps the changes beside itself; else not, with the bytes the rename puts
-// there, and a rename that comes back after the look leaves the writer standing, so that nothing of the
-// document changes under the end's hands.
+// before it, or where the writer keeps the changes beside itself and their bytes are on disk; else not,
+// with the bytes the rename puts there, and a rename that comes back after the look leaves the writer
+// standing, so that nothing of the document changes under the end's hands.
 int umbenennen_nach_dem_blick(Speicherschritt schritt, const QString&) {
     if (schritt != Speicherschritt::umbenennen)
         return 0;
@@ -268,7 +268,7 @@ int umbenennen_nach_dem_blick(Speicherschritt schritt, const QString&) {
     return 0;
 }
 TEST_F(Speichern, TheEndsLookAtARunningSaveTellsWhetherItsRenameIsThrough) {
-    enum class Wie { umbenannt, selbst_beiseite, umbenennen_laeuft };
+    enum class Wie { umbenannt, selbst_beiseite, beiseite_unterwegs, umbenennen_laeuft };
     struct Fall {
         const char* wie;
         Wie was;
@@ -276,7 +276,8 @@ TEST_F(Speichern, TheEndsLookAtARunningSaveTellsWhetherItsRenameIsThrough) {
     };
     const Fall faelle[] = {
         {"the rename came back before the look", Wie::umbenannt, 1 | 2},
-        {"the writer keeps the changes beside itself", Wie::selbst_beiseite, 1},
+        {"the writer keeps the changes beside itself, on disk", Wie::selbst_beiseite, 1},
+        {"the writer keeps the changes beside itself, on their way", Wie::beiseite_unterwegs, 0},
         {"the rename came back after the look", Wie::umbenennen_laeuft, 2 | 4},
     };
     for (const Fall& c : faelle) {
@@ -285,8 +286,10 @@ TEST_F(Speichern, TheEndsLookAtARunningSaveTellsWhetherItsRenameIsThrough) {
         if (kind == 0) {
             const int dokument = 0;
             uebergabe_beginnt(&dokument, pfad("nmrl_log.log"));
-            if (c.was == Wie::selbst_beiseite) {
+            if (c.was == Wie::selbst_beiseite || c.was == Wie::beiseite_unterwegs) {
                 uebergabe_genommen();
+                if (c.was == Wie::selbst_beiseite)
+                    beiseite_gelandet();
             } else {
                 speicher_stoerung = c.was == Wie::umbenennen_laeuft ? &umbenennen_nach_dem_blick : nullptr;
                 if (!ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "neu").gespeichert)

@@ -58,7 +58,8 @@ struct FesteSaat {
 };
 const std::vector<FesteSaat> feste_saaten = {
     // A window's second decimals given while its first were being saved, kept beside at the end: the
-    // next start took them for overtaken by another window.
+    // next start took them for overtaken by another window. Also a full disk at its end's append beside
+    // the settings, which must say that nmrl.ini stays without them.
     {18155481319213030921ULL,
      "neustart,taste,titel,optionen,notizen,strg_q,signal,x_ende,sigkill,eio,enospc,haengen,sperre_woanders,"
      "gepflanzte_namen,zweiter_benutzer"},
@@ -132,6 +133,16 @@ const std::vector<FesteSaat> feste_saaten = {
     // Two signals while the writer's keeping beside of a window's notes hung in its new file: the end
     // counted them as kept, and they were in no file, unsaid.
     {11983967274094293019ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "dritter_pflanzer,zweiter_benutzer"},
+    // A window's decimals overtaken by another's save, and their keeping beside as overtaken failed at a
+    // fault in its append (EIO at the sync, EROFS at the open): said kept nowhere, lost.
+    {17492277083440315958ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "dritter_pflanzer,zweiter_benutzer"},
+    {15198635803127814062ULL,
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "dritter_pflanzer,zweiter_benutzer"},
@@ -760,14 +771,23 @@ class Lauf {
             return zeile.contains("nmrl_beiseite") && zeile.contains("danach anders gespeichert");
         });
     }
+    // Where a full or failing disk kept overtaken values nowhere, that is said: they are lost.
+    static bool sagte_ueberholt_verloren(const Fenster& f) {
+        const QStringList gesagt = gesagt_von(f);
+        return std::any_of(gesagt.begin(), gesagt.end(), [](const QString& zeile) {
+            return zeile.contains("danach anders gespeichert") && zeile.contains("nicht aufgehoben");
+        });
+    }
     // Whether settings change `w` gave way to another window's save after it was given: its window
     // said so (its value pending) or a window started after it (its value kept beside), another window
-    // changed the settings, and the value is kept as overtaken.
+    // changed the settings, and the value is kept as overtaken, or said kept nowhere.
     bool ueberholt(const Einstellungswert& w) const {
         const bool anderes = std::any_of(einstellungen_.begin(), einstellungen_.end(),
                                          [&](const Einstellungswert& v) { return v.fenster != w.fenster; });
         const bool gesagt =
             std::any_of(fenster_.begin() + w.fenster, fenster_.end(), &sagte_einstellungen_ueberholt);
+        if (anderes && std::any_of(fenster_.begin() + w.fenster, fenster_.end(), &sagte_ueberholt_verloren))
+            return true;
         if (!anderes || !gesagt)
             return false;
         const QString wert = QString("[KOMMA]\r\nergebnis=%1\r\n").arg(w.wert);

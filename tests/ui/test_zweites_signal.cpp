@@ -45,7 +45,10 @@ enum class Haengen {
     ordner_sync,
     umbenennen_bis_zum_signal,
     umbenennen_ueber_das_ende_hinaus,
-    notizen_beiseite
+    notizen_beiseite,
+    verlauf_beiseite,
+    einstellungen_beiseite,
+    anhaenge_scheitern
 };
 
 constexpr milliseconds schritt_dauer{15000};
@@ -128,26 +131,45 @@ int umbenennen_haengt_ueber_das_ende_hinaus(Speicherschritt schritt, const QStri
     return 0;
 }
 
-// The notes' file full, so that the first signal's end has the writer keep them beside, and that
-// keeping's new file hung at its write far past the second signal's end: the end must keep them itself,
-// its own keeping untouched.
-int notizen_voll_und_ihr_beiseite_haengt(Speicherschritt schritt, const QString& ziel) {
+// `datei` full, so that the first signal's end has the writer keep its changes beside, and that keeping
+// (the notes' new file, the history's or the settings' append) hung at its write far past the second
+// signal's end: the end must keep them itself, once, whatever the writer's keeping does after.
+int voll_und_beiseite_haengt(Speicherschritt schritt, const QString& ziel, const char* datei,
+                             const char* beiseite) {
     const QString name = QFileInfo(ziel).fileName();
-    if (schritt == Speicherschritt::schreiben && name == "notizen.txt")
+    if (schritt == Speicherschritt::schreiben && name == datei)
         return ENOSPC;
-    if (schritt == Speicherschritt::schreiben && name.startsWith("notizen_aus_anderem_fenster") &&
-        !ab_jetzt_beiseite_verlangt())
+    if (schritt == Speicherschritt::schreiben && name.startsWith(beiseite) && !ab_jetzt_beiseite_verlangt())
         std::this_thread::sleep_for(schritt_dauer);
     return 0;
 }
+int notizen_voll_und_ihr_beiseite_haengt(Speicherschritt schritt, const QString& ziel) {
+    return voll_und_beiseite_haengt(schritt, ziel, "notizen.txt", "notizen_aus_anderem_fenster");
+}
+int verlauf_voll_und_sein_anhang_haengt(Speicherschritt schritt, const QString& ziel) {
+    return voll_und_beiseite_haengt(schritt, ziel, "nmrl_log.log", "nmrl_log_beiseite");
+}
+int einstellungen_voll_und_ihr_anhang_haengt(Speicherschritt schritt, const QString& ziel) {
+    return voll_und_beiseite_haengt(schritt, ziel, "nmrl.ini", "nmrl_beiseite");
+}
 
-// Whether the writer has begun the new file that keeps the notes beside, within a minute.
-bool notizen_beiseite_begonnen() {
+// The three files full, and the history's and the settings' appends beside them failing at their sync
+// with their bytes written, until the second signal; the notes' keeping beside, the last, hangs
+// meanwhile, so that the end is still under way then.
+int anhaenge_scheitern(Speicherschritt schritt, const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    if (schritt == Speicherschritt::schreiben && ist_eine_der_dateien(ziel))
+        return ENOSPC;
+    if (schritt == Speicherschritt::sync &&
+        (name == "nmrl_log_beiseite.log" || name == "nmrl_beiseite.ini") && !ab_jetzt_beiseite_verlangt())
+        return EIO;
+    return notizen_voll_und_ihr_beiseite_haengt(schritt, ziel);
+}
+
+// Whether the writer has begun the keeping beside that hangs (a file of `muster`), within a minute.
+bool beiseite_begonnen(const char* muster) {
     for (const auto bis = steady_clock::now() + milliseconds{60000}; steady_clock::now() < bis;) {
-        if (!QDir()
-                 .entryList({QString("notizen_aus_anderem_fenster*") + zwischendatei_zusatz + "*"},
-                            QDir::Files | QDir::Hidden)
-                 .isEmpty())
+        if (!QDir().entryList({muster}, QDir::Files | QDir::Hidden).isEmpty())
             return true;
         std::this_thread::sleep_for(milliseconds{5});
     }
@@ -173,6 +195,12 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
             return &umbenennen_haengt_ueber_das_ende_hinaus;
         case Haengen::notizen_beiseite:
             return &notizen_voll_und_ihr_beiseite_haengt;
+        case Haengen::verlauf_beiseite:
+            return &verlauf_voll_und_sein_anhang_haengt;
+        case Haengen::einstellungen_beiseite:
+            return &einstellungen_voll_und_ihr_anhang_haengt;
+        case Haengen::anhaenge_scheitern:
+            return &anhaenge_scheitern;
     }
     return nullptr;
 }
@@ -250,7 +278,10 @@ struct Fall {
     int signal;
     Haengen haengen;
     const char* was;
+    // Where a keeping beside hangs: its file, which the second signal waits for.
+    const char* haengt_in = nullptr;
 };
+constexpr char neue_notizen_beiseite[] = "notizen_aus_anderem_fenster*.nmrl_neu_*";
 const Fall faelle[] = {
     {SIGTERM, Haengen::jeder_schritt, "SIGTERM_JederSchritt"},
     {SIGHUP, Haengen::jeder_schritt, "SIGHUP_JederSchritt"},
@@ -259,7 +290,14 @@ const Fall faelle[] = {
     {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
     {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
     {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus"},
-    {SIGTERM, Haengen::notizen_beiseite, "SIGTERM_NotizenBeiseiteHaengtUeberDasEndeHinaus"},
+    {SIGTERM, Haengen::notizen_beiseite, "SIGTERM_NotizenBeiseiteHaengtUeberDasEndeHinaus",
+     neue_notizen_beiseite},
+    {SIGTERM, Haengen::verlauf_beiseite, "SIGTERM_VerlaufBeiseiteHaengtUeberDasEndeHinaus",
+     "nmrl_log_beiseite.log"},
+    {SIGHUP, Haengen::einstellungen_beiseite, "SIGHUP_EinstellungenBeiseiteHaengenUeberDasEndeHinaus",
+     "nmrl_beiseite.ini"},
+    {SIGTERM, Haengen::anhaenge_scheitern, "SIGTERM_AnhaengeBeiseiteScheiternBeimSync",
+     neue_notizen_beiseite},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
@@ -280,8 +318,8 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
     ::kill(kind, fall.signal);
     EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
-    if (fall.haengen == Haengen::notizen_beiseite) {
-        EXPECT_TRUE(notizen_beiseite_begonnen());
+    if (fall.haengt_in != nullptr) {
+        EXPECT_TRUE(beiseite_begonnen(fall.haengt_in));
     }
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
