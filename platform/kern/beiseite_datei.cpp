@@ -95,8 +95,10 @@ std::optional<Restzeile> lies_restzeile(const QString& pfad, const Restreihe& ar
     if (!zeile.startsWith(art.schluessel))
         return std::nullopt;
     const QByteArray rest = zeile.mid(qstrlen(art.schluessel));
+    // The unreadable's line has no blank: its whole rest is the size (left(-1) would be empty).
     const qsizetype leer = rest.indexOf(' ');
-    return Restzeile{rest.left(leer).toLongLong() < groesse_des_restes(pfad, art),
+    const QByteArray groesse = leer < 0 ? rest : rest.first(leer);
+    return Restzeile{groesse.toLongLong() < groesse_des_restes(pfad, art),
                      leer < 0 ? QByteArray() : QByteArray::fromHex(rest.mid(leer + 1))};
 }
 
