@@ -38,14 +38,16 @@ using std::chrono::steady_clock;
 // How the window's disk hangs: every step of every save for 15 s; the steps before the rename, until
 // the end has kept the history beside, after which the rename would go through; the folder's sync
 // after the rename; the rename itself, until the second signal and a moment after it; or the rename
-// alone, far past the end's wait for it, so that the process goes before it.
+// alone, far past the end's wait for it, so that the process goes before it; the notes' keeping beside,
+// in its write, or once its file is renamed, in the folder's sync after it.
 enum class Haengen {
     jeder_schritt,
     umbenennen_bis_beiseite,
     ordner_sync,
     umbenennen_bis_zum_signal,
     umbenennen_ueber_das_ende_hinaus,
-    notizen_beiseite
+    notizen_beiseite,
+    notizen_beiseite_gelandet
 };
 
 constexpr milliseconds schritt_dauer{15000};
@@ -141,13 +143,23 @@ int notizen_voll_und_ihr_beiseite_haengt(Speicherschritt schritt, const QString&
     return 0;
 }
 
-// Whether the writer has begun the new file that keeps the notes beside, within a minute.
-bool notizen_beiseite_begonnen() {
+// The notes' file full, and the file the writer's end keeps them in hung in the folder's sync after its
+// rename, far past the second signal's end: they are kept there, and the end must keep them no more.
+int notizen_voll_und_ihr_beiseite_haengt_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    if (schritt == Speicherschritt::schreiben && name == "notizen.txt")
+        return ENOSPC;
+    if (schritt == Speicherschritt::ordner_sync && name.startsWith("notizen_aus_anderem_fenster"))
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
+// Whether the writer has begun the new file that keeps the notes beside (`muster`: its new file, or the
+// file under its own name), within a minute.
+bool notizen_beiseite_begonnen(const QString& muster = QString("notizen_aus_anderem_fenster*") +
+                                                       zwischendatei_zusatz + "*") {
     for (const auto bis = steady_clock::now() + milliseconds{60000}; steady_clock::now() < bis;) {
-        if (!QDir()
-                 .entryList({QString("notizen_aus_anderem_fenster*") + zwischendatei_zusatz + "*"},
-                            QDir::Files | QDir::Hidden)
-                 .isEmpty())
+        if (!QDir().entryList({muster}, QDir::Files | QDir::Hidden).isEmpty())
             return true;
         std::this_thread::sleep_for(milliseconds{5});
     }
@@ -173,6 +185,8 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
             return &umbenennen_haengt_ueber_das_ende_hinaus;
         case Haengen::notizen_beiseite:
             return &notizen_voll_und_ihr_beiseite_haengt;
+        case Haengen::notizen_beiseite_gelandet:
+            return &notizen_voll_und_ihr_beiseite_haengt_nach_dem_umbenennen;
     }
     return nullptr;
 }
@@ -260,6 +274,7 @@ const Fall faelle[] = {
     {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
     {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus"},
     {SIGTERM, Haengen::notizen_beiseite, "SIGTERM_NotizenBeiseiteHaengtUeberDasEndeHinaus"},
+    {SIGTERM, Haengen::notizen_beiseite_gelandet, "SIGTERM_NotizenBeiseiteUmbenanntDannHaengt"},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
@@ -283,9 +298,18 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     if (fall.haengen == Haengen::notizen_beiseite) {
         EXPECT_TRUE(notizen_beiseite_begonnen());
     }
+    if (fall.haengen == Haengen::notizen_beiseite_gelandet) {
+        EXPECT_TRUE(notizen_beiseite_begonnen("notizen_aus_anderem_fenster.txt"));
+    }
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
     ::close(meldungen);
+    // The rename under way at the second signal, the history's first save, is let through: the file
+    // holds it before any take-in, none of it kept beside.
+    if (fall.haengen == Haengen::umbenennen_bis_zum_signal) {
+        EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Name=" + QByteArray(probe_titel_mathematik)), 1)
+            << lies_datei("nmrl_log.log").toStdString();
+    }
 
     // The next start takes in what was kept beside; its end saves the notes that came back.
     hauptform();
