@@ -307,22 +307,31 @@ TEST_F(BeiseiteDatei, WhatIsAppendedWhileTheFileIsTakenInSurvives) {
 }
 
 // An append that opened the file just before a take-in moved it, and waited for the take-in's hold of
-// it: it opens the name anew, so its part lands in a new file, not in the copy already read.
+// it: it opens the name anew, so its part lands in a new file, not in the copy already read; also where
+// another window's end made a new file at the name meanwhile, which the part then joins.
 TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
     const QString name = pfad("nmrl_log_beiseite.log");
     const QString kopie = pfad(".nmrl_log_beiseite_genommen.log");
-    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
-    // The take-in's hold while it reads, taken before the append opens the file.
-    const int aufnahme = ::open(QFile::encodeName(name).constData(), O_RDONLY);
-    ASSERT_GE(aufnahme, 0);
-    ASSERT_EQ(::flock(aufnahme, LOCK_EX), 0);
-    std::thread haengt_an([&] { EXPECT_EQ(lege_zum_ende_beiseite(name, "zwei\n"), name); });
-    std::this_thread::sleep_for(milliseconds{300});
-    ASSERT_EQ(::rename(QFile::encodeName(name).constData(), QFile::encodeName(kopie).constData()), 0);
-    ::close(aufnahme);
-    haengt_an.join();
-    EXPECT_EQ(inhalt(kopie), "eins\n");
-    EXPECT_EQ(inhalt(name), "zwei\n");
+    for (const QByteArray& dazwischen : {QByteArray(), QByteArray("drei\n")}) {
+        SCOPED_TRACE(dazwischen.isEmpty() ? "nothing at the name meanwhile" : "a new file at the name");
+        ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+        // The take-in's hold while it reads, taken before the append opens the file.
+        const int aufnahme = ::open(QFile::encodeName(name).constData(), O_RDONLY);
+        ASSERT_GE(aufnahme, 0);
+        ASSERT_EQ(::flock(aufnahme, LOCK_EX), 0);
+        std::thread haengt_an([&] { EXPECT_EQ(lege_zum_ende_beiseite(name, "zwei\n"), name); });
+        std::this_thread::sleep_for(milliseconds{300});
+        ASSERT_EQ(::rename(QFile::encodeName(name).constData(), QFile::encodeName(kopie).constData()), 0);
+        if (!dazwischen.isEmpty()) {
+            EXPECT_EQ(lege_zum_ende_beiseite(name, dazwischen), name);
+        }
+        ::close(aufnahme);
+        haengt_an.join();
+        EXPECT_EQ(inhalt(kopie), "eins\n");
+        EXPECT_EQ(inhalt(name), dazwischen + "zwei\n");
+        QFile::remove(kopie);
+        QFile::remove(name);
+    }
 }
 
 // An append stopped in the middle of its write holds the file: the end waits for it 5 s at most, the end

@@ -730,7 +730,8 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
 // is in the history once, as one
 // take-in leaves it, and nothing but a killed save's new file is left beside it; also where a failed
 // take-in left copies before, and where a line after a whole part is damaged: its bytes are kept as
-// unreadable once, also where the kill comes after they were kept and before the copies went.
+// unreadable once, also where the kill comes after they were kept and before the copies went, and where
+// an earlier take-in's unreadable bytes were kept before.
 TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
     const QByteArray erster = teil_von({oeffnung(1, "A"), taste(1, "1")});
     const QByteArray zweiter = teil_von({oeffnung(2, "B"), taste(1, "2")});
@@ -738,13 +739,15 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
     const QByteArray vierter = teil_von({oeffnung(5, "E"), taste(1, "5")});
     struct Fall {
         const char* wie;
-        bool kopie_davor;   // the first part in a copy a failed take-in left
-        QByteArray kaputt;  // after the third part: what the take-in keeps as unreadable
+        bool kopie_davor;                // the first part in a copy a failed take-in left
+        QByteArray kaputt;               // after the third part: what the take-in keeps as unreadable
+        QByteArray unlesbar_davor = {};  // what an earlier take-in kept as unreadable
     };
     const Fall faelle[] = {
         {"two files kept", false, ""},
         {"a copy left before", true, ""},
         {"a damaged line after a part", false, "M\xFCll\n"},
+        {"a damaged line after a part, an earlier one kept before", false, "M\xFCll\n", "Alt\n"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
@@ -757,6 +760,8 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
         const auto lege_an = [&] {
             for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(ordner.filePath(rest));
+            if (!c.unlesbar_davor.isEmpty())
+                schreibe(unlesbar, c.unlesbar_davor);
             mache(laeuft.emplace(), datei, {oeffnung(4, "D"), taste(1, "4")});
             schreibe(beiseite, c.kopie_davor ? erster : erster + zweiter);
             if (c.kopie_davor) {
@@ -781,7 +786,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
         nimm_auf();
         const QByteArray einmal = inhalt(datei);
         ASSERT_TRUE(einmal.contains("Name=A") && einmal.contains("Name=E")) << einmal.toStdString();
-        ASSERT_EQ(inhalt(unlesbar).toStdString(), c.kaputt.toStdString());
+        ASSERT_EQ(inhalt(unlesbar).toStdString(), (c.unlesbar_davor + c.kaputt).toStdString());
         bool getoetet = true;
         for (int schritt = 1; getoetet; ++schritt) {
             lege_an();
@@ -790,7 +795,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
             nimm_auf();
             ASSERT_EQ(inhalt(datei).toStdString(), einmal.toStdString()) << "killed before step " << schritt;
             EXPECT_FALSE(liegt_beiseite(beiseite)) << schritt;
-            EXPECT_EQ(inhalt(unlesbar).toStdString(), c.kaputt.toStdString())
+            EXPECT_EQ(inhalt(unlesbar).toStdString(), (c.unlesbar_davor + c.kaputt).toStdString())
                 << "killed before step " << schritt;
             for (const QString& rest : QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden))
                 // A killed save's new file is no part: it is read by nothing.

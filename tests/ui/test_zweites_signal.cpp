@@ -38,7 +38,8 @@ using std::chrono::steady_clock;
 // How the window's disk hangs: every step of every save for 15 s; the steps before the rename, until
 // the end has kept the history beside, after which the rename would go through; the folder's sync
 // after the rename; the rename itself, until the second signal and a moment after it; or the rename
-// alone, far past the end's wait for it, so that the process goes before it.
+// alone, far past the end's wait for it, so that the process goes before it; the notes' keeping beside,
+// in its write, or once its file is renamed, in the folder's sync after it.
 enum class Haengen {
     jeder_schritt,
     umbenennen_bis_beiseite,
@@ -48,7 +49,8 @@ enum class Haengen {
     notizen_beiseite,
     verlauf_beiseite,
     einstellungen_beiseite,
-    anhaenge_scheitern
+    anhaenge_scheitern,
+    notizen_beiseite_gelandet
 };
 
 constexpr milliseconds schritt_dauer{15000};
@@ -166,6 +168,17 @@ int anhaenge_scheitern(Speicherschritt schritt, const QString& ziel) {
     return notizen_voll_und_ihr_beiseite_haengt(schritt, ziel);
 }
 
+// The notes' file full, and the file the writer's end keeps them in hung in the folder's sync after its
+// rename, far past the second signal's end: they are kept there, and the end must keep them no more.
+int notizen_voll_und_ihr_beiseite_haengt_nach_dem_umbenennen(Speicherschritt schritt, const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    if (schritt == Speicherschritt::schreiben && name == "notizen.txt")
+        return ENOSPC;
+    if (schritt == Speicherschritt::ordner_sync && name.startsWith("notizen_aus_anderem_fenster"))
+        std::this_thread::sleep_for(schritt_dauer);
+    return 0;
+}
+
 // Whether the writer has begun the keeping beside that hangs (a file of `muster`), within a minute.
 bool beiseite_begonnen(const char* muster) {
     for (const auto bis = steady_clock::now() + milliseconds{60000}; steady_clock::now() < bis;) {
@@ -201,6 +214,8 @@ SpeicherStoerung stoerung_bei(Haengen haengen) {
             return &einstellungen_voll_und_ihr_anhang_haengt;
         case Haengen::anhaenge_scheitern:
             return &anhaenge_scheitern;
+        case Haengen::notizen_beiseite_gelandet:
+            return &notizen_voll_und_ihr_beiseite_haengt_nach_dem_umbenennen;
     }
     return nullptr;
 }
@@ -298,6 +313,8 @@ const Fall faelle[] = {
      "nmrl_beiseite.ini"},
     {SIGTERM, Haengen::anhaenge_scheitern, "SIGTERM_AnhaengeBeiseiteScheiternBeimSync",
      neue_notizen_beiseite},
+    {SIGTERM, Haengen::notizen_beiseite_gelandet, "SIGTERM_NotizenBeiseiteUmbenanntDannHaengt",
+     "notizen_aus_anderem_fenster.txt"},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
@@ -324,6 +341,12 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
     ::close(meldungen);
+    // The rename under way at the second signal, the history's first save, is let through: the file
+    // holds it before any take-in, none of it kept beside.
+    if (fall.haengen == Haengen::umbenennen_bis_zum_signal) {
+        EXPECT_EQ(zaehle(lies_datei("nmrl_log.log"), "Name=" + QByteArray(probe_titel_mathematik)), 1)
+            << lies_datei("nmrl_log.log").toStdString();
+    }
 
     // The next start clears what the end's saves left and takes in what was kept beside; its end saves
     // the notes that came back.
