@@ -437,8 +437,8 @@ QString hebe_auf(const QString& pfad, const QByteArray& bytes) {
 }
 
 // Where `bytes` kept beside went, for stderr: "steht in"/"stehen in" (`verb`) and the file's name.
-QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const char* nirgends) {
-    return genommen.isEmpty() ? QByteArray(nirgends)
+QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const QByteArray& nirgends) {
+    return genommen.isEmpty() ? nirgends
                               : QByteArray(verb) + " in " + QFileInfo(genommen).fileName().toUtf8();
 }
 
@@ -449,16 +449,20 @@ std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesba
     const QByteArray ueberholt = ueberholt_offen_ + eigenes_ueberholtes;
     const std::pair<QString, QString> genommen{hebe_auf(rest_von(namen_.pfad, unlesbares), unlesbar),
                                                hebe_auf(rest_von(namen_.pfad, ueberholtes), ueberholt)};
+    ueberholtes_verloren_ = !ueberholt.isEmpty() && genommen.second.isEmpty();
     if (!unlesbar.isEmpty())
         std::fprintf(stderr,
                      "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
                      qUtf8Printable(QFileInfo(namen_.pfad).fileName()),
                      wo_aufgehoben(genommen.first, "steht", "konnte nicht aufgehoben werden").constData());
     // Overtaken values may be ones this window had pending, never kept beside: said without naming
-    // where they came from.
+    // where they came from. Lost, the user is told which file holds the other window's instead.
     if (!ueberholt.isEmpty())
         std::fprintf(stderr, "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, %s.\n",
-                     wo_aufgehoben(genommen.second, "stehen", "konnten nicht aufgehoben werden").constData());
+                     wo_aufgehoben(genommen.second, "stehen",
+                                   "konnten nicht aufgehoben werden; in " + datei_.toUtf8() +
+                                       " gelten die des anderen Fensters")
+                         .constData());
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }
