@@ -164,7 +164,7 @@ int synchronisiere_ordner_von(const QByteArray& name) {
 
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
 // take-in moved it away between the open and the lock. Whether it did, whether something else is at the
-// name (then `fremd`: the row's next name takes it), and why not tell the row what to do next.
+// name (then `fremd`: the row's next name takes it), and why not, tell the row what to do next.
 Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()>& bytes) {
     const QByteArray name = QFile::encodeName(pfad);
     for (int versuch = 0; versuch < 100; ++versuch) {
