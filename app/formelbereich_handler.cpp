@@ -10,10 +10,10 @@
 #include "platform/wevents.h"
 
 // The settings' take-in at the start names in the window's line the file that keeps what it could
-// not read, as the history's does, and the one that keeps what a later save overtook.
+// not read, as the history's does, and the one that keeps what a later save overtook, or that none could.
 AnbindungDerForm::AnbindungDerForm(Form1_Numarel& f)
-    : f_(f), einstellungen_([&f](const QString& unlesbar, const QString& ueberholt) {
-          sage_unlesbares(f, Gespeichertes::einstellungen, unlesbar, ueberholt);
+    : f_(f), einstellungen_([&f](const QString& unlesbar, const QString& ueberholt, bool ueberholt_verloren) {
+          sage_unlesbares(f, Gespeichertes::einstellungen, unlesbar, ueberholt, ueberholt_verloren);
       }) {}
 
 // The formula pictures come from the three picture-library objects the main form holds for its life.

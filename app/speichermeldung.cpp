@@ -232,12 +232,18 @@ void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebni
                     name_von(datei), {"Wiederholen", fuer_immer(ergebnis) ? nullptr : std::move(nochmal)});
 }
 
-void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar, const QString& ueberholt) {
+void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar, const QString& ueberholt,
+                     bool ueberholt_verloren) {
     if (!unlesbar.isEmpty())
         sage_daneben(fenster, datei, "Teile, die nicht zu lesen waren", QFileInfo(unlesbar).fileName());
     if (!ueberholt.isEmpty())
         sage_daneben(fenster, datei, "Werte, die ein anderes Fenster danach anders gespeichert hat",
                      QFileInfo(ueberholt).fileName());
+    if (ueberholt_verloren)
+        sage_im_fenster(fenster,
+                        "Werte, die ein anderes Fenster danach anders gespeichert hat, konnten nicht "
+                        "aufgehoben werden !\nIn " +
+                            name_von(datei) + " gelten die des anderen Fensters.");
 }
 
 void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_ersetzbar,

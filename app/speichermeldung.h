@@ -31,9 +31,10 @@ enum class Gespeichertes { verlauf, einstellungen, notizen };
 void sage_speicherung(WForm& fenster, Gespeichertes datei, const Speicherergebnis& ergebnis,
                       std::function<void()> nochmal = {});
 // Names the file `unlesbar` that keeps the damaged parts a take-in skipped, and `ueberholt`, the one that
-// keeps the values it left as another window saved after them, where there are.
+// keeps the values it left as another window saved after them, where there are; where none could keep
+// these (`ueberholt_verloren`), says so and that `datei` holds the other window's.
 void sage_unlesbares(WForm& fenster, Gespeichertes datei, const QString& unlesbar,
-                     const QString& ueberholt = {});
+                     const QString& ueberholt = {}, bool ueberholt_verloren = false);
 
 // At the start: why the notes box takes no typing (`nicht_ersetzbar`, as ersetzbarkeit says; silent
 // where it does, or the user made the file read-only); the notes kept beside it that are not in the box

@@ -276,8 +276,9 @@ struct Gesetzt {
     Gesetzt() {
         kanal->bei_antwort([this](const Kanal::Antwort& antwort) {
             if (const auto sage = unlesbar.lock();
-                sage && !(antwort.unlesbar.isEmpty() && antwort.ueberholt.isEmpty()))
-                (*sage)(antwort.unlesbar, antwort.ueberholt);
+                sage &&
+                !(antwort.unlesbar.isEmpty() && antwort.ueberholt.isEmpty() && !antwort.ueberholt_verloren))
+                (*sage)(antwort.unlesbar, antwort.ueberholt, antwort.ueberholt_verloren);
             if (gemeldet)
                 gemeldet(antwort.ergebnis);
         });

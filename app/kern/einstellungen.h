@@ -57,8 +57,10 @@ class GehalteneEinstellungen {
     // Takes in what an earlier process kept beside the file; `unlesbar`, on the window's thread while
     // this lives, names the file that keeps the damaged parts that take-in skipped, and the one that
     // keeps the values another window saved differently after they were given (`ueberholt`), kept ones
-    // and this process's pending ones alike.
-    using Unlesbar = std::function<void(const QString& unlesbar, const QString& ueberholt)>;
+    // and this process's pending ones alike; `ueberholt_verloren` where there were such values and no
+    // file could keep them.
+    using Unlesbar =
+        std::function<void(const QString& unlesbar, const QString& ueberholt, bool ueberholt_verloren)>;
     explicit GehalteneEinstellungen(Unlesbar unlesbar = {});
     // The decimals and the sound of a calculation, looked up once per state of the file; without
     // `nachsehen`, in the state the last look found it, with the values this process set since.

@@ -146,16 +146,41 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
     return -1;
 }
 
+// Whether what stands at `name`, which an open could not open, is anything but the user's own regular
+// file of one link: another's, a link, no regular file. The user's own file that cannot be opened fails
+// the keeping as a save fails, by the disk or the folder, and the row's next name would fail alike.
+bool nicht_eigen(const QByteArray& name) {
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && !(S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1);
+}
+
+// The folder's sync of a file's new entry, as a save's rename is followed by: 0, or the errno of a file
+// kept but not yet durable against a power loss. A folder that cannot be opened or synced so offers no
+// more, as for a save.
+int synchronisiere_ordner_von(const QByteArray& name) {
+    const Geoeffnet ordner{::open(ordner_von(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (ordner.fd >= 0 && ::fsync(ordner.fd) != 0 && errno != EINVAL && errno != EBADF)
+        return errno;
+    return 0;
+}
+
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a
-// take-in moved it away between the open and the lock. Only whether it did, and whether something else
-// is at the name, tell the row what to do next.
+// take-in moved it away between the open and the lock. Whether it did, whether something else is at the
+// name (then `fremd`: the row's next name takes it), and why not, tell the row what to do next.
 Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()>& bytes) {
     const QByteArray name = QFile::encodeName(pfad);
     for (int versuch = 0; versuch < 100; ++versuch) {
+        // Only to tell whether the open makes the file, whose entry is then synced.
+        struct stat vorher {};
+        const bool war_da = ::lstat(name.constData(), &vorher) == 0;
         struct stat st {};
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
-        if (fd < 0)  // opened and refused, or something there that cannot be opened
-            return {false, st.st_mode != 0 || ::lstat(name.constData(), &st) == 0, EPERM};
+        if (fd < 0) {  // opened and refused, or not opened
+            const int fehler = errno;
+            if (st.st_mode != 0 || nicht_eigen(name))
+                return {false, true, EPERM};
+            return {false, false, fehler};
+        }
         struct stat jetzt {};
         if (::lstat(name.constData(), &jetzt) != 0 || !dieselbe_datei(jetzt, st)) {
             ::close(fd);
@@ -169,14 +194,18 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
             return {false, false, ECANCELED};
         }
         const bool geschrieben = schreibe_alles(fd, teil) && ::fsync(fd) == 0;
+        int fehler = geschrieben ? 0 : errno;
         // A part that failed may stand in part or whole: taken back while the file is held, so that
         // the end's next try does not stand beside it.
         if (!geschrieben)
             (void)::ftruncate(fd, jetzt.st_size);
-        const bool gehalten = ::close(fd) == 0 && geschrieben;
-        if (gehalten)
-            beiseite_gelandet();
-        return {gehalten, false, EIO};
+        if (::close(fd) != 0 && geschrieben)
+            fehler = errno;
+        if (fehler != 0)
+            return {false, false, fehler};
+        beiseite_gelandet();
+        const bool gemacht = !war_da || !dieselbe_datei(vorher, st);
+        return {true, false, gemacht ? synchronisiere_ordner_von(name) : 0};
     }
     return {false, false, EAGAIN};
 }
@@ -410,8 +439,8 @@ QString hebe_auf(const QString& pfad, const QByteArray& bytes) {
 }
 
 // Where `bytes` kept beside went, for stderr: "steht in"/"stehen in" (`verb`) and the file's name.
-QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const char* nirgends) {
-    return genommen.isEmpty() ? QByteArray(nirgends)
+QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const QByteArray& nirgends) {
+    return genommen.isEmpty() ? nirgends
                               : QByteArray(verb) + " in " + QFileInfo(genommen).fileName().toUtf8();
 }
 
@@ -422,16 +451,20 @@ std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesba
     const QByteArray ueberholt = ueberholt_offen_ + eigenes_ueberholtes;
     const std::pair<QString, QString> genommen{hebe_auf(rest_von(namen_.pfad, unlesbares), unlesbar),
                                                hebe_auf(rest_von(namen_.pfad, ueberholtes), ueberholt)};
+    ueberholtes_verloren_ = !ueberholt.isEmpty() && genommen.second.isEmpty();
     if (!unlesbar.isEmpty())
         std::fprintf(stderr,
                      "Numarel: In %s war nicht alles zu lesen; das Lesbare ist übernommen, der Rest %s.\n",
                      qUtf8Printable(QFileInfo(namen_.pfad).fileName()),
                      wo_aufgehoben(genommen.first, "steht", "konnte nicht aufgehoben werden").constData());
     // Overtaken values may be ones this window had pending, never kept beside: said without naming
-    // where they came from.
+    // where they came from. Lost, the user is told which file holds the other window's instead.
     if (!ueberholt.isEmpty())
         std::fprintf(stderr, "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, %s.\n",
-                     wo_aufgehoben(genommen.second, "stehen", "konnten nicht aufgehoben werden").constData());
+                     wo_aufgehoben(genommen.second, "stehen",
+                                   "konnten nicht aufgehoben werden; in " + datei_.toUtf8() +
+                                       " gelten die des anderen Fensters")
+                         .constData());
     for (const QString& kopie_oder_quittung : gelesen_ + quittungen_) QFile::remove(kopie_oder_quittung);
     return genommen;
 }

@@ -153,6 +153,8 @@ class BeiseiteAufnahme {
     // its save had yet to keep, then `ueberholt`. Then the copies go, then the receipts. The files that
     // keep them, or empty.
     std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
+    // After erledigt: whether there were overtaken values and no file could keep them.
+    bool ueberholtes_verloren() const { return ueberholtes_verloren_; }
     BeiseiteAufnahme(const BeiseiteAufnahme&) = delete;  // it may refer to its own names
     BeiseiteAufnahme& operator=(const BeiseiteAufnahme&) = delete;
 
@@ -169,6 +171,7 @@ class BeiseiteAufnahme {
     // The overtaken values a take-in whose save the file holds had yet to keep when it was killed: its
     // copies are in, so no judgement finds them again.
     QByteArray ueberholt_offen_;
+    bool ueberholtes_verloren_ = false;
 };
 
 // A file the folder's writer holds whose saves take in what earlier processes kept beside it: one
@@ -223,8 +226,10 @@ class AufnehmendeDatei {
                                                      nach_fremdem, rest.unlesbar, rest.ueberholt);
         std::optional<QByteArray> gespeichert = datei_->speichere(!aufnahme.texte().empty());
         antwort.ergebnis = datei_->speicherergebnis();
-        if (gespeichert)
+        if (gespeichert) {
             std::tie(antwort.unlesbar, antwort.ueberholt) = aufnahme.erledigt(rest.unlesbar, rest.ueberholt);
+            antwort.ueberholt_verloren = aufnahme.ueberholtes_verloren();
+        }
         return gespeichert;
     }
 

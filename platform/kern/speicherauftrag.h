@@ -64,5 +64,6 @@ struct Speicherantwort {
     QString beiseite;   // at the end: the file that holds what was kept beside; empty where none
     QString unlesbar;   // the file that now keeps damaged parts found while taking in; empty where none
     QString ueberholt;  // the file that keeps parts not taken in as a later save changed their file
+    bool ueberholt_verloren = false;  // there were such parts, and no file could keep them
     Zustand zustand{};
 };

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -377,6 +378,73 @@ TEST_F(BeiseiteDatei, APartWhoseSyncFailsIsNotTakenAsKept) {
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(genommen, "");
     EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
+}
+
+// The user's own kept file that the disk or its folder lets no append open: the keeping fails, and is
+// said to; the row's next name is for what another put at a name, not for a failing disk.
+TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTakesIt) {
+    static std::atomic<int> fehler_beim_oeffnen{0};
+    const QString name = pfad("nmrl_log_beiseite.log");
+    ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
+    for (const int fehler : {EIO, EROFS, ENOSPC, EACCES}) {
+        SCOPED_TRACE(fehler);
+        fehler_beim_oeffnen = fehler;
+        speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+            return schritt == Speicherschritt::anlegen && ziel.endsWith("/nmrl_log_beiseite.log")
+                       ? fehler_beim_oeffnen.load()
+                       : 0;
+        };
+        ::testing::internal::CaptureStderr();
+        const QString genommen = lege_zum_ende_beiseite(name, "zwei\n");
+        speicher_stoerung = nullptr;
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(genommen, "");
+        EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite_2.log")));
+        EXPECT_EQ(inhalt(name), "eins\n");
+        EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
+        EXPECT_EQ(gesagt.find("keine eigene Datei"), std::string::npos) << gesagt;
+    }
+}
+
+// An append that makes the file syncs its folder once, as a save's rename is followed by, so that the
+// new entry survives a power loss; one to a file that was there syncs none. A failed sync of the folder
+// leaves the part kept, as a save whose folder's sync fails leaves the file saved.
+TEST_F(BeiseiteDatei, AnAppendThatMakesTheFileSyncsItsFolderOnce) {
+    static std::atomic<int> ordner_synchronisiert{0};
+    static std::atomic<int> ordner_fehler{0};
+    sync_stoerung = [](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode))
+            return 0;
+        ++ordner_synchronisiert;
+        return ordner_fehler.load();
+    };
+    const QString name = pfad("nmrl_log_beiseite.log");
+    struct Fall {
+        const char* wie;
+        bool neu;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"made by the append", true, 0},
+        {"there before", false, 0},
+        {"made, the folder's sync failing", true, EIO},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        if (fall.neu)
+            QFile::remove(name);
+        const QByteArray davor = inhalt(name);
+        ordner_synchronisiert = 0;
+        ordner_fehler = fall.fehler;
+        ::testing::internal::CaptureStderr();
+        const QString genommen = lege_zum_ende_beiseite(name, "teil\n");
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(genommen, name);
+        EXPECT_EQ(inhalt(name), davor + "teil\n");
+        EXPECT_EQ(ordner_synchronisiert, fall.neu ? 1 : 0);
+    }
+    sync_stoerung = nullptr;
 }
 
 // A take-in whose save failed leaves its copy: the next one reads it first, then what came since,

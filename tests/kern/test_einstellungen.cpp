@@ -199,6 +199,22 @@ class BeiseiteEinstellungen : public ::testing::Test {
             return 0;
         });
     }
+    // Window A's decimals 3 and sound 0 kept beside while another instance held the lock, then window B's
+    // decimals 5 saved: A's 3 is overtaken.
+    bool wert_beiseite_dann_spaeter_gespeichert() {
+        return im_ordner([] {
+                   const Speichersperre andere("nmrl.ini");
+                   speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=3")}});
+                   speichere_einstellungen({{&einstellungen::effekt, WString("effekt=0")}});
+                   Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+                   return 0;
+               }) == 0 &&
+               im_ordner([] {
+                   speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
+                   warte_auf_speicher("nmrl.ini");
+                   return 0;
+               }) == 0;
+    }
     // The next start: what it took in, as the file holds it then.
     int start_liest(const Einstellung& e) {
         return im_ordner([&] {
@@ -403,25 +419,12 @@ TEST_F(BeiseiteEinstellungen, KeptValuesGoInInTheOrderKeptWhateverTheClocks) {
 TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
     ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
     ::testing::internal::CaptureStderr();
-    ASSERT_EQ(im_ordner([] {
-                  const Speichersperre andere("nmrl.ini");
-                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=3")}});
-                  speichere_einstellungen({{&einstellungen::effekt, WString("effekt=0")}});
-                  Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
-                  return 0;
-              }),
-              0);
-    ASSERT_EQ(im_ordner([] {
-                  speichere_einstellungen({{&einstellungen::ergebnis, WString("ergebnis=5")}});
-                  warte_auf_speicher("nmrl.ini");
-                  return 0;
-              }),
-              0);
+    ASSERT_TRUE(wert_beiseite_dann_spaeter_gespeichert());
     const int genannt = im_ordner([] {
         QString ueberholt;
         {
             const GehalteneEinstellungen gehalten(
-                [&](const QString&, const QString& name) { ueberholt = QFileInfo(name).fileName(); });
+                [&](const QString&, const QString& name, bool) { ueberholt = QFileInfo(name).fileName(); });
             warte_auf_speicher("nmrl.ini");
             nimm_antworten();
         }
@@ -438,6 +441,43 @@ TEST_F(BeiseiteEinstellungen, AKeptValueGivesWayToALaterSaveOfItsKey) {
     ASSERT_TRUE(ueberholt.open(QIODevice::ReadOnly));
     EXPECT_EQ(ueberholt.readAll().toStdString(), "[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
     EXPECT_FALSE(liegt_beiseite(pfad("nmrl_beiseite.ini")));
+}
+
+// The same where the disk has no room for the overtaken values: their loss is said on stderr and to the
+// window's line, with the file whose later values stand, and no file is named as keeping them.
+TEST_F(BeiseiteEinstellungen, OvertakenValuesNoFileCouldKeepAreSaidLostWithTheFileThatStands) {
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(wert_beiseite_dann_spaeter_gespeichert());
+    const int gesagt_im_fenster = im_ordner([] {
+        speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+            return schritt == Speicherschritt::anlegen && ziel.endsWith("/nmrl_beiseite_ueberholt.ini")
+                       ? ENOSPC
+                       : 0;
+        };
+        QString ueberholt;
+        bool verloren = false;
+        {
+            const GehalteneEinstellungen gehalten([&](const QString&, const QString& name, bool nirgends) {
+                ueberholt = name;
+                verloren = nirgends;
+            });
+            warte_auf_speicher("nmrl.ini");
+            nimm_antworten();
+        }
+        speicher_stoerung = nullptr;
+        return verloren && ueberholt.isEmpty() ? 0 : 1;
+    });
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gesagt_im_fenster, 0);
+    const std::string verloren_gesagt =
+        "Numarel: Werte, die ein anderes Fenster danach anders gespeichert hat, konnten nicht aufgehoben "
+        "werden; in " +
+        QFileInfo(pfad("nmrl.ini")).absoluteFilePath().toStdString() + " gelten die des anderen Fensters.\n";
+    EXPECT_NE(gesagt.find(verloren_gesagt), std::string::npos) << gesagt;
+    EXPECT_EQ(
+        im_ordner([] { return lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis); }), 5);
+    EXPECT_FALSE(QFile::exists(pfad("nmrl_beiseite_ueberholt.ini")));
 }
 
 // A value kept beside at an end that could not wait for its save's rename, which landed after all: the
@@ -678,7 +718,7 @@ TEST_F(BeiseiteEinstellungen, APendingValueGivesWayToAnotherWindowsLaterSaveOfIt
         const int gesehen = im_ordner([fall] {
             QString genannt;
             GehalteneEinstellungen gehalten(
-                [&](const QString&, const QString& name) { genannt = QFileInfo(name).fileName(); });
+                [&](const QString&, const QString& name, bool) { genannt = QFileInfo(name).fileName(); });
             fall.fenster_a();
             warte_auf_speicher("nmrl.ini");
             nimm_antworten();
@@ -1086,7 +1126,7 @@ TEST_F(BeiseiteEinstellungen, TheTakeInNamesTheFileThatKeepsTheDamagedParts) {
             QString genannt;
             int antworten = 0;
             {
-                const GehalteneEinstellungen gehalten([&](const QString& unlesbar, const QString&) {
+                const GehalteneEinstellungen gehalten([&](const QString& unlesbar, const QString&, bool) {
                     genannt = unlesbar;
                     ++antworten;
                 });

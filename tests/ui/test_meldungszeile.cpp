@@ -599,4 +599,20 @@ TEST_F(Meldungszeile, AStartNamesTheFilesKeepingWhatItsTakeInCouldNotRead) {
     EXPECT_TRUE(QFileInfo::exists(pfad("nmrl_beiseite_unlesbar.ini")));
 }
 
+// A start whose take-in finds a kept value that the settings file's later save overtook, and no room to
+// keep it: its line says the value is lost and which file holds the other window's.
+TEST_F(Meldungszeile, AStartSaysOvertakenValuesItCouldNotKeepAndTheFileThatStands) {
+    schreibe_datei("nmrl.ini", "[KOMMA]\r\nergebnis=5\r\n");
+    schreibe_datei("nmrl_beiseite.ini",
+                   "[BEISEITE]\r\nFolge=1\r\n[KOMMA]\r\nergebnis=3\r\n[GESEHEN]\r\nergebnis=\r\n");
+    const FehlendeSpeicherung kein_platz("nmrl_beiseite_ueberholt.ini", Speicherschritt::anlegen, 1, ENOSPC);
+    Form1_Numarel& f = hauptform();
+    const QString erwartet = QString::fromUtf8(
+        "Werte, die ein anderes Fenster danach anders gespeichert hat, konnten nicht aufgehoben werden !\n"
+        "In nmrl.ini gelten die des anderen Fensters.");
+    EXPECT_TRUE(warte_bis([&] { return meldungszeile(f).contains(erwartet); }))
+        << meldungszeile(f).join("|").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pfad("nmrl_beiseite_ueberholt.ini")));
+}
+
 }  // namespace
