@@ -177,7 +177,9 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {  // opened and refused, or not opened
             const int fehler = errno;
-            if (st.st_mode != 0 || nicht_eigen(name))
+            // The user's own file made read-only by its mode is passed over as another's is: what is
+            // kept goes to the next name rather than nowhere.
+            if (st.st_mode != 0 || nicht_eigen(name) || (fehler == EACCES && war_da))
                 return {false, true, EPERM};
             return {false, false, fehler};
         }

@@ -380,13 +380,14 @@ TEST_F(BeiseiteDatei, APartWhoseSyncFailsIsNotTakenAsKept) {
     EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
 }
 
-// The user's own kept file that the disk or its folder lets no append open: the keeping fails, and is
-// said to; the row's next name is for what another put at a name, not for a failing disk.
+// The user's own kept file that the disk lets no append open: the keeping fails, and is said to; the
+// row's next name is for what another put at a name, not for a failing disk. One the user made
+// read-only by its mode (EACCES) is passed over, as before: what is kept goes to the next name.
 TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTakesIt) {
     static std::atomic<int> fehler_beim_oeffnen{0};
     const QString name = pfad("nmrl_log_beiseite.log");
     ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
-    for (const int fehler : {EIO, EROFS, ENOSPC, EACCES}) {
+    for (const int fehler : {EIO, EROFS, ENOSPC}) {
         SCOPED_TRACE(fehler);
         fehler_beim_oeffnen = fehler;
         speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
@@ -404,6 +405,14 @@ TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTa
         EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
         EXPECT_EQ(gesagt.find("keine eigene Datei"), std::string::npos) << gesagt;
     }
+    speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+        return schritt == Speicherschritt::anlegen && ziel.endsWith("/nmrl_log_beiseite.log") ? EACCES : 0;
+    };
+    const QString genommen = lege_zum_ende_beiseite(name, "zwei\n");
+    speicher_stoerung = nullptr;
+    EXPECT_EQ(genommen, pfad("nmrl_log_beiseite_2.log"));
+    EXPECT_EQ(inhalt(name), "eins\n");
+    EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_2.log")), "zwei\n");
 }
 
 // An append that makes the file syncs its folder once, as a save's rename is followed by, so that the
