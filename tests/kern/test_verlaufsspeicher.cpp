@@ -494,13 +494,15 @@ int umbenennen_bleibt_aus(Speicherschritt schritt, const QString& ziel) {
 // A window's save whose rename the end at once could not wait for, kept beside with the actions after it:
 // the next start takes the entry it opened and the last key in once, whether that rename never landed or
 // landed after the keep, also where another window saved an entry after it, and where the entry it
-// opened stands as the window's entry before it did.
+// opened stands as the window's entry before it did. Where that rename held every action kept, nothing
+// is left to take in once it landed: the file stays exactly as the running save wrote it.
 TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherItLandedOrNot) {
     struct Fall {
         const char* wie;
         bool gelandet;
         bool anderer_danach;
-        const char* titel;  // of the entry the save opened, with "1" typed into it
+        const char* titel;         // of the entry the save opened, with "1" typed into it
+        bool taste_danach = true;  // "78" typed after that save, kept beside with it
     };
     const Fall faelle[] = {
         {"never landed", false, false, "B"},
@@ -509,6 +511,8 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
         {"landed after the keep", true, false, "B"},
         {"landed after the keep, another's entry after", true, true, "B"},
         {"landed after the keep, its entry as the one before", true, false, "A"},
+        {"held every action kept, landed after the keep", true, false, "B", false},
+        {"held every action kept, landed, another's entry after", true, true, "B", false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
@@ -523,7 +527,8 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
         speicher_stoerung = nullptr;
         ASSERT_EQ(umbenannt_haette.count("Name="), 2) << umbenannt_haette.toStdString();
         std::vector<Verlaufsaktion> alle = laufend;
-        alle.push_back(taste(1, "78"));
+        if (fall.taste_danach)
+            alle.push_back(taste(1, "78"));
         fenster.lege_mit_laufendem_beiseite(datei, alle, {laufend.size(), umbenannt_haette});
         if (fall.gelandet)
             schreibe(datei, umbenannt_haette);
@@ -536,10 +541,14 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
         EXPECT_EQ(verlauf.count("Name=" + QByteArray(fall.titel) + "\r\n"),
                   fall.titel == QByteArray("A") ? 2 : 1)
             << verlauf.toStdString();
-        EXPECT_EQ(verlauf.count("Parameter1=1\r\n"), 1) << verlauf.toStdString();
-        EXPECT_EQ(verlauf.count("Parameter1=78\r\n"), 1) << verlauf.toStdString();
+        // The "1" in the window's first entry, and in the save's entry where no "78" came over it.
+        EXPECT_EQ(verlauf.count("Parameter1=1\r\n"), fall.taste_danach ? 1 : 2) << verlauf.toStdString();
+        EXPECT_EQ(verlauf.count("Parameter1=78\r\n"), fall.taste_danach ? 1 : 0) << verlauf.toStdString();
         EXPECT_EQ(verlauf.count("Name=Anderer\r\n"), fall.anderer_danach ? 1 : 0) << verlauf.toStdString();
         EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
+        if (fall.gelandet && !fall.taste_danach && !fall.anderer_danach) {
+            EXPECT_EQ(verlauf.toStdString(), umbenannt_haette.toStdString());
+        }
     }
 }
 
