@@ -154,14 +154,11 @@ bool nicht_eigen(const QByteArray& name) {
     return ::lstat(name.constData(), &st) == 0 && !(S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1);
 }
 
-// The folder's sync of a file's new entry, as a save's rename is followed by: 0, or the errno of a file
-// kept but not yet durable against a power loss. A folder that cannot be opened or synced so offers no
-// more, as for a save.
+// The folder's sync of a file's new entry, as a save's rename is followed by (synchronisiere_ordner); a
+// folder that cannot be opened offers no more, as for a save.
 int synchronisiere_ordner_von(const QByteArray& name) {
     const Geoeffnet ordner{::open(ordner_von(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (ordner.fd >= 0 && ::fsync(ordner.fd) != 0 && errno != EINVAL && errno != EBADF)
-        return errno;
-    return 0;
+    return ordner.fd >= 0 ? synchronisiere_ordner(ordner.fd) : 0;
 }
 
 // Appends `bytes` to the user's own file at `pfad`, made where the name is free; opened again where a

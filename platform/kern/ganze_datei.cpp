@@ -328,10 +328,7 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
     // it looked: the process goes within a moment, and this thread stands until then.
     if (ersetzen && !umbenannt(pfad))
         for (;;) std::this_thread::sleep_for(std::chrono::hours{1});
-    // A file system that cannot sync a folder, or one opened as a place only, offers no more.
-    if (::fsync(neu.ordner) != 0 && errno != EINVAL && errno != EBADF)
-        return {true, false, errno};
-    return {true, false, 0};
+    return {true, false, synchronisiere_ordner(neu.ordner)};
 }
 
 }  // namespace
@@ -402,6 +399,10 @@ bool schreibe_alles(int fd, const QByteArray& inhalt) {
         geschrieben += n;
     }
     return true;
+}
+
+int synchronisiere_ordner(int ordner) {
+    return ::fsync(ordner) != 0 && errno != EINVAL && errno != EBADF ? errno : 0;
 }
 
 bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen) {

@@ -114,6 +114,10 @@ int oeffne_eigene_datei(const QByteArray& pfad, int art, struct stat& st);
 bool lies_alles(int fd, const struct stat& st, QByteArray& bytes);
 // Writes the whole of `inhalt` at the descriptor's place; false with errno where a write fails.
 bool schreibe_alles(int fd, const QByteArray& inhalt);
+// The sync of the folder open at `ordner` after a new entry in it: 0, or the errno of a file saved but
+// not yet durable against a power loss. A file system that cannot sync a folder, or one opened as a
+// place only, offers no more: 0.
+int synchronisiere_ordner(int ordner);
 // Renames `neu` to `name` in `ordner`: over the old entry, or only where the name is free (by a second
 // name where the file system cannot refuse a rename over one).
 bool benenne(int ordner, const QByteArray& neu, const QByteArray& name, bool ersetzen);
