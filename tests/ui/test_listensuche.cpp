@@ -26,8 +26,12 @@ class Listensuche : public FensterTest {
         knopf->click();
     }
     static void doppelklicke(WWindow* fenster) {
-        QTest::mouseDClick(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier,
-                           fenster->qt_widget()->rect().center());
+        const QPoint mitte = fenster->qt_widget()->rect().center();
+        QTest::mouseDClick(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier, mitte);
+        // QTest's double click ends with the button down; a user's ends with its release. A button
+        // left down made the later tests' Ctrl+A and Ctrl+V keys with a mouse button held, which the
+        // boxes' key filter refuses.
+        QTest::mouseRelease(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier, mitte);
     }
 };
 
