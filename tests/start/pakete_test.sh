@@ -51,7 +51,8 @@ fuehre_aus() {
 
 # What only the tests use: none of it on a machine that start.sh set up.
 nur_pruefungen=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool poppler-utils dbus-daemon
-                strace valgrind chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo locales clang-format)
+                strace valgrind chromium firefox-esr gir1.2-webkit2-4.1 python3-gi python3-gi-cairo locales clang-format
+                clang libclang1-14)
 # What the build and the window cannot do without.
 fuer_den_bau=(cmake ninja-build g++ pkg-config python3 qt6-base-dev qt6-multimedia-dev librsvg2-dev
               qt6-translations-l10n fonts-dejavu-core nodejs npm)

@@ -3,7 +3,8 @@
 # start.sh's set-up does not install. start.sh runs as it is in a stand-in tree; its configuring
 # goes to the real CMake with start.sh's own arguments, on the real sources and into a fresh folder,
 # with CMake told that GoogleTest and Google Benchmark cannot be found: a REQUIRED search for either
-# fails there. The set-up, the build and the program are stand-ins: nothing is built, no window opens.
+# fails there; its set-up is asked for what the program needs, not for the tests' packages. The
+# set-up, the build and the program are stand-ins: nothing is built, no window opens.
 #   programmbau_test.sh START.SH SOURCE_DIR
 set -uo pipefail
 start="$1"
@@ -14,7 +15,8 @@ trap 'rm -rf "$tmp"' EXIT
 baum="$tmp/baum"
 mkdir -p "$baum/tools/komplettliste" "$baum/build/default/bin" "$tmp/werkzeug"
 cp "$start" "$baum/start.sh"
-printf '#!/bin/sh\nexit 0\n' >"$baum/tools/setup.sh"
+# The set-up writes down the arguments it was given.
+printf '#!/bin/sh\necho "$*" >>"%s"\n' "$tmp/einrichtung" >"$baum/tools/setup.sh"
 printf '#!/bin/sh\nexit 0\n' >"$baum/tools/komplettliste/liste_einrichten.sh"
 printf '#!/bin/sh\nexit 0\n' >"$baum/build/default/bin/numarel"
 cat >"$tmp/werkzeug/cmake" <<'STANDIN'
@@ -41,4 +43,10 @@ if ! PATH="$tmp/werkzeug:$PATH" PROGRAMMBAU_CMAKE="$cmake" PROGRAMMBAU_QUELLE="$
   grep -A 4 'CMake Error' "$baum/build/start/konfiguration.log" | sed 's/^/  | /'
   exit 1
 fi
-echo "ok: start.sh's build of the program configures without GoogleTest and Google Benchmark"
+# Its set-up ran once with no argument: the program's packages, not the tests' (--pruefungen).
+gefragt="$(cat "$tmp/einrichtung" 2>/dev/null || echo "(not run)")"
+if [ -n "$gefragt" ]; then
+  echo "FAIL: start.sh's set-up ran as tools/setup.sh $gefragt, not for the program alone"
+  exit 1
+fi
+echo "ok: start.sh sets up and configures the program without GoogleTest and Google Benchmark"

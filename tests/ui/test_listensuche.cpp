@@ -26,8 +26,12 @@ class Listensuche : public FensterTest {
         knopf->click();
     }
     static void doppelklicke(WWindow* fenster) {
-        QTest::mouseDClick(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier,
-                           fenster->qt_widget()->rect().center());
+        const QPoint mitte = fenster->qt_widget()->rect().center();
+        QTest::mouseDClick(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier, mitte);
+        // QTest's double click ends with the button down; a user's ends with its release. A button
+        // left down made the later tests' Ctrl+A and Ctrl+V keys with a mouse button held, which the
+        // boxes' key filter refuses.
+        QTest::mouseRelease(fenster->qt_widget(), Qt::LeftButton, Qt::NoModifier, mitte);
     }
 };
 
@@ -121,7 +125,8 @@ TEST_F(Listensuche, ClosingTheDialogEndsTheSearch) {
 
 // The dialog opens again with its last text selected, so a new word typed replaces it rather
 // than joining it ("WellenKraft" is in no title); after it closes, by its button or by Escape,
-// the keyboard is back on the list searched.
+// the keyboard is back on the list searched. Left open with the caret behind its text, the menu
+// brings it forward with its text selected too.
 TEST_F(Listensuche, OpensWithItsTextSelectedAndClosesBackToTheList) {
     Form1_Numarel& f = hauptform();
     f.qt_widget()->show();
@@ -129,18 +134,25 @@ TEST_F(Listensuche, OpensWithItsTextSelectedAndClosesBackToTheList) {
     f.bei_klick_menue_suchen_phys(nullptr, nullptr);
     weitersuchen(f, "Wellen");
     ASSERT_GE(f.lb_physik->GetSelected(), 0);
-    for (const char* schliessen : {"Abbrechen", "Escape"}) {
+    for (const char* schliessen : {"Abbrechen", "Escape", "left open"}) {
         QWidget* dialog = f.suchdialog->qt_widget();
         ASSERT_NE(dialog, nullptr) << schliessen;
         QApplication::setActiveWindow(dialog);
-        if (schliessen == std::string("Escape"))
-            QTest::keyClick(dialog->findChild<QLineEdit*>("suchtext"), Qt::Key_Escape);
-        else
-            dialog->findChild<QPushButton*>("abbrechen")->click();
-        verarbeite_ereignisse();
-        ASSERT_FALSE(f.suchdialog->IsOpen()) << schliessen;
-        QApplication::setActiveWindow(f.qt_widget());
-        EXPECT_EQ(QApplication::focusWidget(), f.lb_physik->qt_widget()) << schliessen;
+        auto* feld_vorher = dialog->findChild<QLineEdit*>("suchtext");
+        if (schliessen == std::string("left open")) {
+            feld_vorher->end(false);
+            ASSERT_FALSE(feld_vorher->hasSelectedText());
+            QApplication::setActiveWindow(f.qt_widget());
+        } else {
+            if (schliessen == std::string("Escape"))
+                QTest::keyClick(feld_vorher, Qt::Key_Escape);
+            else
+                dialog->findChild<QPushButton*>("abbrechen")->click();
+            verarbeite_ereignisse();
+            ASSERT_FALSE(f.suchdialog->IsOpen()) << schliessen;
+            QApplication::setActiveWindow(f.qt_widget());
+            EXPECT_EQ(QApplication::focusWidget(), f.lb_physik->qt_widget()) << schliessen;
+        }
 
         f.bei_klick_menue_suchen_phys(nullptr, nullptr);
         QApplication::setActiveWindow(f.suchdialog->qt_widget());

@@ -122,9 +122,9 @@ TEST_F(Tastatur, TabIntoABoxSelectsItsTextAndCtrlASelectsAll) {
 }
 
 // F10, and Alt pressed and released alone, open the menu bar's first menu; the arrow keys walk
-// the menus and their items, Escape leaves with the keyboard back in the box. Alt held for a
-// letter opens nothing.
-TEST_F(Tastatur, F10AndAltAloneOpenTheMenuBarTheArrowsWalkItEscapeLeaves) {
+// the menus and their items, Escape or the key that opened the bar leaves it with the keyboard back
+// in the box. Alt held for a letter opens nothing.
+TEST_F(Tastatur, F10AndAltAloneOpenTheMenuBarTheArrowsWalkItEscapeOrTheSameKeyLeaves) {
     Form1_Numarel& f = waehle_gruppe("Mechanik - Kraft - Reibungskraft");
     f.qt_widget()->show();
     QApplication::setActiveWindow(f.qt_widget());
@@ -137,11 +137,14 @@ TEST_F(Tastatur, F10AndAltAloneOpenTheMenuBarTheArrowsWalkItEscapeLeaves) {
     struct Oeffner {
         const char* was;
         int key;
-        Qt::KeyboardModifiers mod;
+        Qt::Key schliesser;  // pressed and released in the menu open then
     };
-    for (const Oeffner& o :
-         {Oeffner{"F10", Qt::Key_F10, Qt::NoModifier}, Oeffner{"Alt", Qt::Key_Alt, Qt::NoModifier}}) {
-        sende_taste(o.key, "", o.mod);
+    const Oeffner oeffner[] = {{"F10, Escape", Qt::Key_F10, Qt::Key_Escape},
+                               {"Alt, Escape", Qt::Key_Alt, Qt::Key_Escape},
+                               {"F10, F10", Qt::Key_F10, Qt::Key_F10},
+                               {"Alt, Alt", Qt::Key_Alt, Qt::Key_Alt}};
+    for (const Oeffner& o : oeffner) {
+        sende_taste(o.key, "");
         ASSERT_EQ(QApplication::activePopupWidget(), programm) << o.was;
         EXPECT_EQ(leiste->activeAction(), programm->menuAction()) << o.was;
         QTest::keyClick(programm, Qt::Key_Right);
@@ -150,7 +153,7 @@ TEST_F(Tastatur, F10AndAltAloneOpenTheMenuBarTheArrowsWalkItEscapeLeaves) {
         QTest::keyClick(suchen, Qt::Key_Down);
         EXPECT_NE(suchen->activeAction(), vorher) << o.was;
         EXPECT_TRUE(suchen->actions().contains(suchen->activeAction())) << o.was;
-        QTest::keyClick(suchen, Qt::Key_Escape);
+        QTest::keyClick(suchen, o.schliesser);
         verarbeite_ereignisse();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << o.was;
         EXPECT_EQ(leiste->activeAction(), nullptr) << o.was;
