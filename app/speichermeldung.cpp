@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/kern/globale_texte.h"
+#include "platform/kern/fehlschlagsgrund.h"
 #include "platform/wform.h"
 
 namespace {
@@ -162,25 +163,7 @@ QString name_von(Gespeichertes datei) {
 QString speichergrund(const Speicherergebnis& ergebnis, Gespeichertes datei) {
     if (ergebnis.fremd)
         return name_von(datei) + " gehört einem anderen Benutzer.";
-    switch (ergebnis.fehler) {
-        case ENOSPC:
-        case EDQUOT:
-            return "Auf dem Datenträger ist kein Platz mehr frei.";
-        case EROFS:
-            return "Der Datenträger ist schreibgeschützt.";
-        case EACCES:
-        case EPERM:
-            return "In den Ordner " + speicherordner(QFileInfo(name_von(datei)).absoluteFilePath()) +
-                   " darf nicht geschrieben werden.";
-        case EISDIR:
-            return name_von(datei) + " ist ein Ordner und keine Datei.";
-        case EINVAL:
-            return name_von(datei) + " ist keine gewöhnliche Datei.";
-        case ENODATA:
-            return name_von(datei) + " kann nicht mehr gelesen werden.";
-        default:
-            return "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
-    }
+    return grund_des_fehlschlags(ergebnis.fehler, name_von(datei));
 }
 
 // Another's file, or a folder the user may not write: no later try of this window saves there.

@@ -54,6 +54,8 @@ SPEICHERN = [
     "platform/kern/plattenstand.cpp",
     "platform/kern/beiseite_datei.h",
     "platform/kern/beiseite_datei.cpp",
+    "platform/kern/fehlschlagsgrund.h",
+    "platform/kern/fehlschlagsgrund.cpp",
     "platform/kern/ini_arbeitskopie.h",
     "platform/kern/ini_arbeitskopie.cpp",
     "app/kern/einstellungen.h",
@@ -86,6 +88,8 @@ AUF_BEIDEN = {
     "platform/kern/gehaltene_datei.cpp": "a file's copy with its state, one per side",
     "platform/kern/plattenstand.h": "a file's state as a value",
     "platform/kern/plattenstand.cpp": "a file's state as a value",
+    "platform/kern/fehlschlagsgrund.h": "the reason an errno gives, a text, for the window's line and stderr",
+    "platform/kern/fehlschlagsgrund.cpp": "the reason an errno gives, a text, for the window's line and stderr",
 }
 
 

@@ -200,11 +200,16 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     // stand twice, and the next start finds the copy as it would have found these.
     if (nur_aufgenommen(neu.inhalt) && kopie_steht())
         return antwort;
+    // What this window saw of the file, for the start that finds them: where they fail to be kept, they
+    // come back as an earlier program's do. Where this keeping hangs and the end at once keeps them at a
+    // name of its own, that copy carries the same.
+    const auto gesehenes = [pfad, stand = stand_, inhalt = neu.inhalt](const QString& beiseite) {
+        lege_gesehenes_an(pfad, beiseite, stand, inhalt);
+    };
+    beiseite_mit(gesehenes);
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);
-    // What this window saw of the file, for the start that finds them: where it fails to be kept, they
-    // come back as an earlier program's do.
     if (kopie.gespeichert)
-        lege_gesehenes_an(pfad, antwort.beiseite, stand_, neu.inhalt);
+        gesehenes(antwort.beiseite);
     // The reason is the last save's failure, else the lock, which no one let go, not the file.
     const Speicherergebnis grund =
         gescheitert_.gespeichert ? Speicherergebnis{false, false, EWOULDBLOCK} : gescheitert_;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/kern/eigene_dateien.h"
+#include "platform/kern/fehlschlagsgrund.h"
 
 namespace {
 
@@ -174,10 +175,12 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {  // opened and refused, or not opened
             const int fehler = errno;
+            if (st.st_mode != 0 || nicht_eigen(name))
+                return {false, true, EPERM};
             // The user's own file made read-only by its mode is passed over as another's is: what is
             // kept goes to the next name rather than nowhere.
-            if (st.st_mode != 0 || nicht_eigen(name) || (fehler == EACCES && war_da))
-                return {false, true, EPERM};
+            if (fehler == EACCES && war_da)
+                return {false, true, EACCES, true};
             return {false, false, fehler};
         }
         struct stat jetzt {};
@@ -221,18 +224,24 @@ Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
     }
 }
 
-QString haenge_beiseite_an(const QString& pfad, const std::function<QByteArray()>& bytes) {
-    QString name;
-    if (!in_der_reihe(pfad, name, [&](const QString& versuch) {
-             return haenge_an(versuch, bytes);
-         }).gespeichert)
-        return {};
-    if (name != pfad)
-        std::fprintf(
-            stderr,
-            "Numarel: %s ist keine eigene Datei des Benutzers; was beiseite gelegt wird, steht in %s.\n",
-            qUtf8Printable(pfad), qUtf8Printable(QFileInfo(name).fileName()));
-    return name;
+// `bytes` appended in the row of `pfad`, at the name given back in `genommen` (empty where none took them).
+Speicherergebnis haenge_beiseite_an(const QString& pfad, const std::function<QByteArray()>& bytes,
+                                    QString& genommen) {
+    bool schreibgeschuetzt = false;  // the row's first name: the user's own file, read-only by its mode
+    const Speicherergebnis ergebnis = in_der_reihe(pfad, genommen, [&](const QString& versuch) {
+        const Speicherergebnis e = haenge_an(versuch, bytes);
+        if (versuch == pfad)
+            schreibgeschuetzt = e.nur_lesbar;
+        return e;
+    });
+    if (!ergebnis.gespeichert)
+        genommen.clear();
+    else if (genommen != pfad)
+        std::fprintf(stderr, "Numarel: %s %s; was beiseite gelegt wird, steht in %s.\n", qUtf8Printable(pfad),
+                     schreibgeschuetzt ? "ist eine eigene Datei des Benutzers, aber schreibgeschützt"
+                                       : "ist keine eigene Datei des Benutzers",
+                     qUtf8Printable(QFileInfo(genommen).fileName()));
+    return ergebnis;
 }
 
 }  // namespace
@@ -279,9 +288,12 @@ QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
 }
 
 QString lege_zum_ende_beiseite(const QString& pfad, const std::function<QByteArray()>& bytes) {
-    const QString genommen = haenge_beiseite_an(pfad, bytes);
-    if (genommen.isEmpty())
-        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden.\n", qUtf8Printable(pfad));
+    QString genommen;
+    const Speicherergebnis ergebnis = haenge_beiseite_an(pfad, bytes, genommen);
+    // Bytes the end at once took over (ECANCELED) it keeps itself, and says where.
+    if (!ergebnis.gespeichert && ergebnis.fehler != ECANCELED)
+        std::fprintf(stderr, "Numarel: %s konnte nicht beiseite gelegt werden. %s\n", qUtf8Printable(pfad),
+                     qUtf8Printable(grund_des_fehlschlags(ergebnis.fehler, pfad)));
     return genommen;
 }
 
@@ -432,9 +444,11 @@ namespace {
 
 // `bytes` kept at `pfad` (its row): the file that keeps them, empty where none could.
 QString hebe_auf(const QString& pfad, const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return {};
-    return haenge_beiseite_an(pfad, [&] { return bytes; });
+    QString genommen;
+    if (!bytes.isEmpty())
+        (void)haenge_beiseite_an(
+            pfad, [&] { return bytes; }, genommen);
+    return genommen;
 }
 
 // Where `bytes` kept beside went, for stderr: "steht in"/"stehen in" (`verb`) and the file's name.

@@ -27,7 +27,8 @@ QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vo
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
 QString name_in_reihe(const QString& pfad, int nummer);
 // Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced, at the end, which
-// has no window to tell: a failure is said on stderr. The file that holds them, empty where none could.
+// has no window to tell: a failure is said on stderr with its reason, but where the end at once took the
+// bytes over, which says where it keeps them. The file that holds them, empty where none could.
 // `bytes` is asked for once the file is held, so that a part's number (naechste_folge) is one above
 // each part another window appended before.
 QString lege_zum_ende_beiseite(const QString& pfad, const std::function<QByteArray()>& bytes);

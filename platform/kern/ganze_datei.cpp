@@ -97,8 +97,9 @@ struct Uebergabe {
     bool genommen = false;
     bool beiseite = false;  // genommen by the writer's own keeping beside, not by a save
     bool am_ende = false;
-    QByteArray inhalt;       // what the document's save renames, or its keeping beside puts in `reihe`
-    QString reihe;           // the row that keeping beside goes to
+    QByteArray inhalt;  // what the document's save renames, or its keeping beside puts in `reihe`
+    QString reihe;      // the row that keeping beside goes to
+    std::function<void(const QString&)> daneben;  // what that keeping makes beside its first file
     bool durch = false;      // that rename came back, or the keeping beside's bytes are on disk
     bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
     std::thread::id faden;   // the writer's, as the end keeps beside on a thread of its own
@@ -167,6 +168,13 @@ bool beiseite_darf_landen(const QByteArray& bytes) {
         if (!u.beurteilt)
             u.inhalt = bytes;
         return !u.beurteilt;
+    });
+}
+
+void beiseite_mit(std::function<void(const QString& genommen)> daneben) {
+    mit_uebergabe([&](Uebergabe& u) {
+        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
+            u.daneben = std::move(daneben);
     });
 }
 
@@ -345,6 +353,7 @@ void uebergabe_beginnt(const void* dokument, const QString& pfad) {
             u.durch = false;
             u.inhalt.clear();
             u.reihe.clear();
+            u.daneben = nullptr;
         }
     });
 }
@@ -371,7 +380,7 @@ const void* uebergabe_zum_ende() {
 LaufendesUmbenennen uebergabe_umbenannt() {
     return mit_uebergabe([](Uebergabe& u) {
         u.beurteilt = true;
-        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt, u.beiseite, u.reihe};
+        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt, u.beiseite, u.reihe, u.daneben};
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // How a save ended, for a caller that tells the user why it failed.
 struct Speicherergebnis {
@@ -64,6 +65,8 @@ struct LaufendesUmbenennen {
     QByteArray umbenannt_wird;
     bool beiseite = false;
     QString reihe;
+    // What the keeping beside makes beside its first file (beiseite_mit), for the name the end keeps at.
+    std::function<void(const QString& genommen)> daneben;
 };
 LaufendesUmbenennen uebergabe_umbenannt();
 // Of the changes an end at once keeps beside, the first `anzahl` are those of a save whose rename of
@@ -79,6 +82,10 @@ struct Laufender {
 void beiseite_in_reihe(const QString& reihe);
 bool beiseite_darf_landen(const QByteArray& bytes);
 void beiseite_gelandet();
+// What the writer's own keeping beside makes beside its first file once it has landed, given that file's
+// name (what the window saw of the file, for notes): where the end at once keeps the first file's bytes
+// itself, it makes the same beside its own name, so that its copy says what the writer's would have.
+void beiseite_mit(std::function<void(const QString& genommen)> daneben);
 // Whether the writer is still within `dokument`'s save or keeping beside.
 bool uebergabe_laeuft(const void* dokument);
 // Whether the end has taken the pending changes (uebergabe_zum_ende): the writer begins nothing more.

@@ -60,6 +60,8 @@ void beende_sofort(Sofortablegen* lege_beiseite) {
                           !laufend.umbenannt_wird.isEmpty() &&
                           lege_beiseite_an(laufend.reihe, laufend.umbenannt_wird, genommen).gespeichert) {
         laufend.durch = true;
+        if (laufend.daneben)
+            laufend.daneben(genommen);
         std::fprintf(stderr, "numarel: Beenden ohne zu warten; %s.\n",
                      qUtf8Printable(folge_des_endes(laufend.pfad, genommen)));
     }

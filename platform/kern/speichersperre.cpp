@@ -1,6 +1,7 @@
 #include "platform/kern/speichersperre.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,11 @@ void merke_untauglich(const QByteArray& pfad, bool ja, const QByteArray& eigene)
 // (a test's) would use up a user's descriptors, often 1024, where the program saves in a few.
 constexpr int hoechstens_behalten = 64;
 std::atomic<int> behaltene_dateien{0};
+// A child of fork starts with none of its parent's writers (Schreiberregister), so with none of their
+// places: their files, which nothing in the child lets go, count no more, else each place of the child's
+// own would be closed at every let-go and found anew at every save.
+[[maybe_unused]] const int nach_fork_gezaehlt =
+    ::pthread_atfork(nullptr, nullptr, [] { behaltene_dateien = 0; });
 
 }  // namespace
 

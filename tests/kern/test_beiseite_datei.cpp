@@ -194,7 +194,10 @@ TEST(BeiseiteName, ANameHoldingAnythingButTheUsersOwnFileGetsNothingAndTheNextOw
         EXPECT_TRUE(S_ISREG(eigen.st_mode));
         EXPECT_EQ(eigen.st_mode & 07777, 0600u);
         EXPECT_EQ(eigen.st_uid, als_root() ? gewoehnlicher_benutzer : ::geteuid());
-        EXPECT_NE(gesagt.find("nmrl_log_beiseite_2.log"), std::string::npos) << gesagt;
+        EXPECT_NE(gesagt.find("nmrl_log_beiseite.log ist keine eigene Datei des Benutzers; was beiseite "
+                              "gelegt wird, steht in nmrl_log_beiseite_2.log."),
+                  std::string::npos)
+            << gesagt;
         // The take-in finds the other name, and only the user's own.
         EXPECT_EQ(als_benutzer(
                       [&] { return eigene_beiseite_dateien(name).values() == QStringList{zweiter} ? 0 : 1; }),
@@ -368,8 +371,8 @@ TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
     }
 }
 
-// A part whose sync fails may never reach the disk: not taken as kept, it is said not to be, and no file
-// is named as holding it.
+// A part whose sync fails may never reach the disk: not taken as kept, it is said not to be, and why,
+// and no file is named as holding it.
 TEST_F(BeiseiteDatei, APartWhoseSyncFailsIsNotTakenAsKept) {
     sync_stoerung = [](int) { return EIO; };
     ::testing::internal::CaptureStderr();
@@ -377,17 +380,51 @@ TEST_F(BeiseiteDatei, APartWhoseSyncFailsIsNotTakenAsKept) {
     sync_stoerung = nullptr;
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(genommen, "");
-    EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
+    EXPECT_NE(gesagt.find("nmrl_log_beiseite.log konnte nicht beiseite gelegt werden. Beim Schreiben auf den "
+                          "Datenträger ist ein Fehler aufgetreten."),
+              std::string::npos)
+        << gesagt;
 }
 
-// The user's own kept file that the disk lets no append open: the keeping fails, and is said to; the
-// row's next name is for what another put at a name, not for a failing disk. One the user made
-// read-only by its mode (EACCES) is passed over, as before: what is kept goes to the next name.
+// The writer's own keeping beside that reaches its append after the end at once has looked: the end keeps
+// those changes itself and says where, so the writer's append lands nothing and says no failure.
+TEST_F(BeiseiteDatei, AnAppendTheEndAtOnceTookOverSaysNoFailure) {
+    const QString name = pfad("nmrl_log_beiseite.log");
+    // In a child: the end's hand-off holds for the rest of the process.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int dokument = 0;
+        uebergabe_beginnt(&dokument, pfad("nmrl_log.log"));
+        uebergabe_genommen();
+        uebergabe_zum_ende();
+        (void)uebergabe_umbenannt();
+        ::testing::internal::CaptureStderr();
+        const QString genommen = lege_zum_ende_beiseite(name, "eins\n");
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
+        ::_exit((genommen.isEmpty() ? 0 : 1) | (gesagt.empty() ? 0 : 2));
+    }
+    EXPECT_EQ(ergebnis_von(kind), 0) << "1: kept by the writer, 2: said on stderr";
+    EXPECT_EQ(inhalt(name), "");
+}
+
+// The user's own kept file that the disk lets no append open: the keeping fails, and is said to, with
+// its reason; the row's next name is for what another put at a name, not for a failing disk. One the
+// user made read-only by its mode (EACCES) is passed over, as before: what is kept goes to the next
+// name, and stderr says the file is the user's own, but read-only.
 TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTakesIt) {
     static std::atomic<int> fehler_beim_oeffnen{0};
     const QString name = pfad("nmrl_log_beiseite.log");
     ASSERT_EQ(lege_zum_ende_beiseite(name, "eins\n"), name);
-    for (const int fehler : {EIO, EROFS, ENOSPC}) {
+    struct Fall {
+        int fehler;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {EIO, "Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+    };
+    for (const auto& [fehler, grund] : faelle) {
         SCOPED_TRACE(fehler);
         fehler_beim_oeffnen = fehler;
         speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
@@ -402,14 +439,25 @@ TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTa
         EXPECT_EQ(genommen, "");
         EXPECT_FALSE(QFile::exists(pfad("nmrl_log_beiseite_2.log")));
         EXPECT_EQ(inhalt(name), "eins\n");
-        EXPECT_NE(gesagt.find("konnte nicht beiseite gelegt werden"), std::string::npos) << gesagt;
+        EXPECT_NE(
+            gesagt.find("nmrl_log_beiseite.log konnte nicht beiseite gelegt werden. " + std::string(grund)),
+            std::string::npos)
+            << gesagt;
         EXPECT_EQ(gesagt.find("keine eigene Datei"), std::string::npos) << gesagt;
     }
     speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
         return schritt == Speicherschritt::anlegen && ziel.endsWith("/nmrl_log_beiseite.log") ? EACCES : 0;
     };
+    ::testing::internal::CaptureStderr();
     const QString genommen = lege_zum_ende_beiseite(name, "zwei\n");
     speicher_stoerung = nullptr;
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(
+        gesagt.find("nmrl_log_beiseite.log ist eine eigene Datei des Benutzers, aber schreibgeschützt; was "
+                    "beiseite gelegt wird, steht in nmrl_log_beiseite_2.log."),
+        std::string::npos)
+        << gesagt;
+    EXPECT_EQ(gesagt.find("keine eigene Datei"), std::string::npos) << gesagt;
     EXPECT_EQ(genommen, pfad("nmrl_log_beiseite_2.log"));
     EXPECT_EQ(inhalt(name), "eins\n");
     EXPECT_EQ(inhalt(pfad("nmrl_log_beiseite_2.log")), "zwei\n");

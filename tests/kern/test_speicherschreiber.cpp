@@ -987,6 +987,9 @@ TEST_F(SpeicherschreiberTest, WindowsOnTwoMachinesShareTheLockOfTheirFolder) {
 // Another user planted 100,000 names in the user's row of lock files in a class folder before the
 // user's window saved there: the writer's first save finds the user's place past them, once, and
 // each key after it is on disk at once, as the place is kept and the folder not looked through again.
+// So also where the process the window's was forked from kept as many lock files open as a process
+// keeps, having saved in many folders before (the case runner, a test binary's earlier tests): the
+// child has none of their writers, and their files do not crowd out its own place.
 TEST_F(SpeicherschreiberTest, NamesPlantedInTheLockRowCostTheFirstSaveNotEachKey) {
     if (mit_eigenem_tmp([] { return 0; }) == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs the superuser and a mount namespace";
@@ -1003,6 +1006,13 @@ TEST_F(SpeicherschreiberTest, NamesPlantedInTheLockRowCostTheFirstSaveNotEachKey
             const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
             if (fd < 0 || ::close(fd) != 0)
                 return 100;
+        }
+        // More folders than a process keeps lock files open for, each with its writer's place.
+        for (int n = 0; n < 100; ++n) {
+            OrdnerMitSperren frueher;
+            const QString datei = frueher.filePath("nmrl.ini");
+            ersetze(schreiber_von(datei), datei, "x");
+            warte_auf_speicher(datei);
         }
         const pid_t kind = ::fork();
         if (kind == 0) {

@@ -24,6 +24,14 @@ WBitmap frage(const std::string& bibliothek, const char* schluessel) {
     return nm_b.setze_formel(WString(schluessel));
 }
 
+// Every picture of one library asked for: more than the kept pictures hold, so that a picture of
+// another library asked for before is no longer kept and is loaded anew when asked for.
+void verdraenge_den_vorrat() {
+    for (const GespeichertesBild& bild : gespeicherte_bilder())
+        if (bild.bibliothek == "nmrl001")
+            frage(bild.bibliothek, bild.schluessel.c_str());
+}
+
 bool gleich(const WBitmap& geliefert, const GespeichertesBild& erwartet) {
     return !geliefert.IsEmpty() && geliefert.qt() == als_qimage(erwartet.dib);
 }
@@ -80,7 +88,10 @@ TEST(SetzeFormel, DieErstenIdsDerDreiBibliothekenSindVerschiedeneBilder) {
     EXPECT_NE(a.qt(), c.qt());
 }
 
+// The libraries' objects load nothing until a picture is asked for; then its picture once, whatever
+// the tests before asked for, and a key no table holds nothing.
 TEST(SetzeFormel, ObjekteOhneAbfrageLadenKeinBild) {
+    verdraenge_den_vorrat();
     const auto vorher = w_ressourcen_ladezahl();
     {
         dll_nm nm;
@@ -102,9 +113,7 @@ TEST(SetzeFormel, EinBildKommtBeimZweitenMalAusDemVorrat) {
     const WBitmap zweites = frage("nmrl003", "e_1_1");
     EXPECT_EQ(w_ressourcen_ladezahl(), geladen);
     EXPECT_EQ(zweites.qt(), erstes.qt());
-    for (const GespeichertesBild& bild : gespeicherte_bilder())
-        if (bild.bibliothek == "nmrl001")
-            frage(bild.bibliothek, bild.schluessel.c_str());
+    verdraenge_den_vorrat();
     const auto danach = w_ressourcen_ladezahl();
     EXPECT_EQ(frage("nmrl003", "e_1_1").qt(), erstes.qt());
     EXPECT_EQ(w_ressourcen_ladezahl(), danach + 1);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 #include <thread>
 
@@ -409,6 +411,103 @@ TEST_F(ZweitesSignal, TheFirstSignalAnswersAModalDialogAndTheEndSavesTheTypedVal
 
 INSTANTIATE_TEST_SUITE_P(JedesSignal, ZweitesSignalFall, ::testing::ValuesIn(faelle),
                          [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.was);
+                         });
+
+// Where the notes' keeping beside hangs in its rename, the name of the file that says so.
+constexpr char notizen_umbenennen_haengt[] = "notizen_umbenennen_haengt";
+// The notes' file full, and the rename of the file the writer's end keeps them in hung far past the
+// second signal's end, its bytes on their way: the end keeps those very bytes itself.
+int notizen_voll_und_ihr_umbenennen_haengt(Speicherschritt schritt, const QString& ziel) {
+    const QString name = QFileInfo(ziel).fileName();
+    if (schritt == Speicherschritt::schreiben && name == "notizen.txt")
+        return ENOSPC;
+    // The writer's rename, not the end's own at that name.
+    if (schritt == Speicherschritt::umbenennen && name.startsWith("notizen_aus_anderem_fenster") &&
+        !ab_jetzt_beiseite_verlangt()) {
+        QFile(QFileInfo(ziel).absolutePath() + "/" + notizen_umbenennen_haengt).open(QIODevice::WriteOnly);
+        std::this_thread::sleep_for(schritt_dauer);
+    }
+    return 0;
+}
+
+// The writer's keeping beside of the notes hung at the second signal: in its write, so that the end keeps
+// the notes as the window's own keeping does, or in its rename, so that the end keeps the bytes on their
+// way at a fresh name itself. Either copy comes back at the next start as the window's own keeping's
+// would, judged by what the window saw of the file, not by the files' times: as the window saw it, the
+// notes come back into the box, also where a clock ahead stamped the file after the copy; where another
+// window saved the notes after the window's last look, both stay, the other window's in the file and the
+// box, these in the copy.
+enum class NachDemBlick { unveraendert, datei_spaeter_gestempelt, anderes_fenster_speichert };
+struct SofortNotizenFall {
+    bool im_umbenennen;
+    NachDemBlick danach;
+    const char* was;
+};
+const SofortNotizenFall sofort_notizen_faelle[] = {
+    {false, NachDemBlick::unveraendert, "SchreibenHaengt_DateiWieGesehen"},
+    {false, NachDemBlick::datei_spaeter_gestempelt, "SchreibenHaengt_DateiWieGesehenNachDerKopieGestempelt"},
+    {false, NachDemBlick::anderes_fenster_speichert, "SchreibenHaengt_AnderesFensterSpeichertDanach"},
+    {true, NachDemBlick::unveraendert, "UmbenennenHaengt_DateiWieGesehen"},
+    {true, NachDemBlick::datei_spaeter_gestempelt, "UmbenennenHaengt_DateiWieGesehenNachDerKopieGestempelt"},
+    {true, NachDemBlick::anderes_fenster_speichert, "UmbenennenHaengt_AnderesFensterSpeichertDanach"},
+};
+void PrintTo(const SofortNotizenFall& fall, std::ostream* os) {
+    *os << fall.was;
+}
+class NotizenImSofortigenEnde : public ZweitesSignal,
+                                public ::testing::WithParamInterface<SofortNotizenFall> {};
+
+TEST_P(NotizenImSofortigenEnde, ComeBackAsTheWindowsOwnKeepingBesideWould) {
+    const SofortNotizenFall& fall = GetParam();
+    if (const char* rolle = testprozess_rolle()) {
+        const int melden = uebernimm_rolle(rolle);
+        fenster(hauptform(), melden,
+                fall.im_umbenennen ? &notizen_voll_und_ihr_umbenennen_haengt
+                                   : &notizen_voll_und_ihr_beiseite_haengt,
+                false);
+    }
+    const QByteArray davor = "{\\rtf1 davor}";
+    const QByteArray von_b = "{\\rtf1 Notizen von B}";
+    schreibe_datei("notizen.txt", davor);
+    int meldungen = -1;
+    const pid_t kind = starte_fenster(meldungen);
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'g');
+    ::kill(kind, SIGTERM);
+    EXPECT_EQ(lies_meldung(meldungen, 60000), 'e');
+    ASSERT_TRUE(beiseite_begonnen(fall.im_umbenennen ? notizen_umbenennen_haengt : neue_notizen_beiseite));
+    if (fall.danach == NachDemBlick::anderes_fenster_speichert) {
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), von_b).gespeichert);
+        // The copy's time after the file's, as the clocks would have it.
+        std::this_thread::sleep_for(milliseconds{50});
+    }
+    ::kill(kind, SIGTERM);
+    EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
+    ::close(meldungen);
+    const QString kopie = "notizen_aus_anderem_fenster.txt";
+    ASSERT_NE(zaehle(lies_datei(kopie), "Notiz 4711"), 0);
+    if (fall.danach == NachDemBlick::datei_spaeter_gestempelt) {
+        const timespec spaeter[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad("notizen.txt")).constData(), spaeter, 0), 0);
+    }
+
+    QFile::remove(pfad(notizen_umbenennen_haengt));
+    entferne_speicherreste(QDir::currentPath(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
+    const bool zurueck = fall.danach != NachDemBlick::anderes_fenster_speichert;
+    EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().contains("Notiz 4711"), zurueck);
+    schliesse_hauptform();
+    if (zurueck) {
+        EXPECT_EQ(zaehle(lies_datei("notizen.txt"), "Notiz 4711"), 1);
+        EXPECT_FALSE(QFileInfo::exists(kopie));
+    } else {
+        EXPECT_EQ(lies_datei("notizen.txt"), von_b);
+        EXPECT_EQ(zaehle(lies_datei(kopie), "Notiz 4711"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZweitesSignal, NotizenImSofortigenEnde, ::testing::ValuesIn(sofort_notizen_faelle),
+                         [](const ::testing::TestParamInfo<SofortNotizenFall>& info) {
                              return std::string(info.param.was);
                          });
 
