@@ -1,10 +1,10 @@
 // What a figure's letter names is measured where the drawing draws it: each case is one small edit of a
 // shipped drawing with a table of figures. An angle's arc of 75 degrees at a corner of 60, one of 60
 // that spans the vertical angle instead of the corner's, a height slanted by 16 degrees, one drawn
-// beside its corner, one that stops short of its base and one short of the side opposite its base, the sections p and q split
-// at the wrong point and a dimension line shorter than the side beside it are refused; the shipped
-// drawings pass, and so do an arc written the other way round, a height broken short of its corner
-// and a dimension line written from its other end.
+// beside its corner, one that stops short of its base and one short of the side opposite its base,
+// the sections p and q split at the wrong point and a dimension line shorter or longer than the side
+// beside it are refused; the shipped drawings pass, and so do an arc written the other way round, a
+// height broken short of its corner and a dimension line written from its other end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +79,10 @@ TEST(BenannteGeometrie, WasEinBuchstabeNenntMisstWasDieTabelleIhmGibt) {
          "label \"c\" names \"c\", which the table of figures gives the line between A and B of the figure "
          "ABC, "
          "but it spans 112.00 units of it from 0.00 to 112.00, where it is 125.00 long"},
+        {"m_55_bild", "x1=\"133\" y1=\"97\" x2=\"258\" y2=\"97\"",
+         "x1=\"133\" y1=\"97\" x2=\"288\" y2=\"97\"",
+         "label \"c\" names \"c\", which the table of figures gives the line between A and B of the figure "
+         "ABC, but it spans 155.00 units of it from 0.00 to 155.00, where it is 125.00 long"},
     };
     for (const auto& f : faelle) {
         const std::string svg = geaenderte_zeichnung(f.zeichnung, f.alt, f.neu);

@@ -3,13 +3,15 @@
 // at 5.5 px per ex; "a" struck by a thin dashed line; "a" cut off at the drawing's edge. The naming
 // check on a triangle's orthocentre H labelled beside side a, as a drawing once had it; on a face A with
 // its height h, bottom edge a and hidden corner P, each labelled beside it; on a triangle's apex C
-// labelled beside it, nearer the side ending there than the corner; on "a" far below its line; and on
-// "a" between its line and a nearer line without an id.
+// labelled beside it, nearer the side ending there than the corner; on "a" far below its line and an
+// angle's letter far inside its arc of radius 60; and on "a" between its line and a nearer line
+// without an id.
 #include <gtest/gtest.h>
 
 #include "bilddaten.h"
 #include "tools/piclib/benennung_pruefen.h"
 #include "tools/piclib/beschriftung_pruefen.h"
+#include "zeichnung_aendern.h"
 
 namespace {
 
@@ -104,6 +106,13 @@ TEST(Benennung, BeschriftungFernVomEigenenElementWirdGenannt) {
     const std::string text = benennungs_meldung(zeichnung("benennung_fern"), groesse);
     EXPECT_NE(text.find("label \"a\" (glyph box"), std::string::npos) << text;
     EXPECT_NE(text.find(", farther than 8.00 px"), std::string::npos) << text;
+    // An angle's arc of radius 60 across most of the triangle leaves its letter at the corner far off.
+    const std::string weit = ersetzt(zeichnung("winkel_innen"), "d=\"M 26,50 A 16 16 0 0 0 23.31,41.12\"",
+                                     "d=\"M 70,50 A 60 60 0 0 0 59.92,16.72\"");
+    const std::string bogen = benennungs_meldung(weit, groesse);
+    EXPECT_NE(bogen.find("label \"\\alpha\" (glyph box"), std::string::npos) << bogen;
+    EXPECT_NE(bogen.find("names \"alpha\" at "), std::string::npos) << bogen;
+    EXPECT_NE(bogen.find(", farther than 8.00 px"), std::string::npos) << bogen;
 }
 
 // A shape without an id competes as a named one does; hidden, it draws nothing and does not.

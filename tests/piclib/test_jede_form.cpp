@@ -196,14 +196,19 @@ TEST(JedeForm, EineFormOhneIhreAttributeAlsGeometrieWirdGenannt) {
 }
 
 // A dimension line under arrowheads is judged from their tips to its extension lines, whatever element
-// draws a head: a tip short of its line, both tips short, and an end without a head beside a head that
-// reaches are named.
+// draws a head and however thin and dashed its extension lines are: a tip short of its line, both tips
+// short, an end without a head beside a head that reaches, a line without either head short of both
+// by a head's length and more, and an end under a head too pale to show are named.
 TEST(JedeForm, EineMasslinieWirdVonIhrerSpitzeAusGemessen) {
     const std::string svg = zeichnung("masslinie");
     const std::string h =
         "<line id=\"h\" stroke=\"#000\" stroke-width=\"0.8\" x1=\"85\" y1=\"13\" x2=\"85\" y2=\"37\"/>";
     const std::string oben = "<polygon fill=\"#000\" points=\"85,10 82.5,17 87.5,17\"/>";
     const std::string unten = "<polygon fill=\"#000\" points=\"85,40 82.5,33 87.5,33\"/>";
+    const std::string prisma = geaenderte_zeichnung("m_113_bild", "", "");
+    const std::string prisma_h = "x1=\"261\" y1=\"45\" x2=\"261\" y2=\"89\"";
+    const std::string prisma_oben = "<polygon fill=\"#000\" points=\"261,42 258.5,49 263.5,49\"/>";
+    const std::string prisma_unten = "<polygon fill=\"#000\" points=\"261,92 258.5,85 263.5,85\"/>";
     const Fall faelle[] = {
         {svg, ""},
         {ersetzt(svg, oben, "<path fill=\"#000\" d=\"M 85,10 L 82.5,17 L 87.5,17 Z\"/>"), ""},
@@ -218,6 +223,18 @@ TEST(JedeForm, EineMasslinieWirdVonIhrerSpitzeAusGemessen) {
          "at 85.00,18.00), 8.00 px short of"},
         {ersetzt(ersetzt(svg, unten, ""), h, ersetzt(h, "y2=\"37\"", "y2=\"30\"")),
          "<line id=\"h\"> ends at 85.00,30.00, 10.00 px short of"},
+        // m_113's height between thin dashed extension lines: a tip moved short, a head deleted with
+        // the line short, both deleted with the line short of both, and a head too pale to show.
+        {prisma, ""},
+        {ersetzt(prisma, prisma_oben, "<polygon fill=\"#000\" points=\"261,48 258.5,55 263.5,55\"/>"),
+         "<line id=\"h\"> ends at 261.00,45.00, 3.00 px short of <line x1=\"243\" y1=\"42\""},
+        {ersetzt(ersetzt(prisma, prisma_oben, ""), prisma_h, "x1=\"261\" y1=\"50\" x2=\"261\" y2=\"89\""),
+         "<line id=\"h\"> ends at 261.00,50.00, 8.00 px short of <line x1=\"243\" y1=\"42\""},
+        {ersetzt(ersetzt(ersetzt(prisma, prisma_oben, ""), prisma_unten, ""), prisma_h,
+                 "x1=\"261\" y1=\"55\" x2=\"261\" y2=\"79\""),
+         "<line id=\"h\"> ends at 261.00,55.00, 13.00 px short of <line x1=\"243\" y1=\"42\""},
+        {ersetzt(prisma, prisma_oben, "<polygon fill=\"#eee\" points=\"261,42 258.5,49 263.5,49\"/>"),
+         "<line id=\"h\"> ends at 261.00,45.00, 3.00 px short of"},
     };
     for (const auto& f : faelle) erwarte_befund(pruefe_masslinien(f.zeichnung), f.meldung, f.zeichnung);
 }

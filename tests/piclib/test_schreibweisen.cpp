@@ -39,6 +39,10 @@ const Pruefung unverschoben = gefangen(pruefe_unverschoben);
 const Pruefung linien = gefangen(
     [](const std::string& svg) { return pruefe_gezeigte_linien(svg, vorlage_groesse, vorlage_grenzen); });
 const Pruefung beschriftung = gefangen(beschriftungs_befund);
+// The line rule at the size of the shipped drawings.
+const Pruefung linien_ausgeliefert = gefangen([](const std::string& svg) {
+    return pruefe_gezeigte_linien(svg, {391, 107}, vorlage_grenzen);
+});
 // Every rule above, and the naming rule, together.
 const Pruefung alle = gefangen([](const std::string& svg) {
     pruefe_benennungen(svg, vorlage_groesse, vorlage_grenzen);
@@ -75,6 +79,8 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
     const std::string kante_strich = "<line stroke=\"#eee\"";
     const std::string winkel = zeichnung("winkel_innen");
     const std::string alpha = "<g data-tex=\"\\alpha\" data-nennt=\"alpha\"";
+    const std::string prisma = geaenderte_zeichnung("m_113_bild", "", "");
+    const std::string dach = "<polyline points=\"140,42 196,6";
     const Fall faelle[] = {
         {"plain attributes", mit(marke), winkelmarken, ecke_53.c_str()},
         {"single quotes", mit("<polyline fill='none' stroke='#000' points='16,50 16,44 10,44'/>"),
@@ -152,6 +158,21 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
          ersetzt(winkel, alpha,
                  "<style>[data-nennt=\"alpha\"]:not(#z#z#z#z) *{fill:#eee!important}</style>" + alpha),
          beschriftung, "does not show: "},
+        // m_113's roof, stroked by its group, made faint by a class, and two of m_171's corner letters
+        // swapped by entities.
+        {"a prism's roof faint by a class",
+         ersetzt(prisma, dach,
+                 "<style>.dach{stroke:#eee}</style><polyline class=\"dach\" points=\"140,42 196,6"),
+         linien_ausgeliefert,
+         "<polyline class=\"dach\" points=\"140,42 196,6 240,42\"/> draws a side from 140.00,42.00 to "
+         "196.00,6.00 that reads grey 238"},
+        {"corner labels swapped by entities",
+         "<!DOCTYPE svg [<!ENTITY a 'A'><!ENTITY b 'B'>]>" +
+             ersetzt(
+                 ersetzt(geaenderte_zeichnung("m_171_bild", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""),
+                         "data-tex=\"A\" data-nennt=\"A\"", "data-tex=\"&b;\" data-nennt=\"A\""),
+                 "data-tex=\"B\" data-nennt=\"B\"", "data-tex=\"&a;\" data-nennt=\"B\""),
+         winkelmarken, "its DOCTYPE declares entities"},
         // The correct variants pass: attributes reordered and quoted otherwise, a black class stroke.
         {"a passing drawing with its attributes reordered",
          ersetzt(winkel, "<path id=\"alpha\" fill=\"none\" stroke=\"#000\"",
@@ -160,6 +181,10 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
         {"a passing drawing in single quotes", in_einfachen_anfuehrungszeichen(winkel), alle, ""},
         {"a black class stroke",
          ersetzt(kante, kante_strich, "<style>.dach{stroke:#000}</style><line class=\"dach\""), linien, ""},
+        {"a prism's roof black by a class",
+         ersetzt(prisma, dach,
+                 "<style>.dach{stroke:#000}</style><polyline class=\"dach\" points=\"140,42 196,6"),
+         linien_ausgeliefert, ""},
     };
     for (const Fall& f : faelle)
         erwarte_befund(f.pruefe(f.zeichnung), f.meldung, f.name + ("\n" + f.zeichnung));

@@ -1,7 +1,8 @@
 // The drawing checks judge marks, dimension lines, sides and labels by the finished picture's ink,
 // whatever element, group, style sheet or path form draws them: a mark hidden by its group, a colour or a
-// class marks nothing; a mark of two lines, two subpaths, flat arcs, straight curves, a cut corner or a
-// third arm at a corner that is not right is named, and so is each of two readings of a mark that stand
+// class marks nothing; a mark of two lines (also running past their corner), two subpaths, flat arcs,
+// straight curves, a cut corner, a third arm, arms a few degrees off square or a filled L at a corner
+// that is not right is named, and so is each of two readings of a mark that stand
 // equally well; a dimension line short of a tick drawn as a path, of a slash, as a polyline, at both ends
 // or under an arrowhead that does not show is named; a side or a curve broken by a cover or a side drawn
 // short is named, and a side at 60% of its sibling's ink; a label whitened or greyed by a style sheet, or blotted by a
@@ -71,6 +72,38 @@ TEST(TinteDerZeichnung, EineMarkeWirdAusJedemStrichAnDerEckeGelesen) {
          ""},
     };
     for (const auto& f : faelle) erwarte_befund(pruefe_winkelmarken(f.zeichnung), f.meldung, f.zeichnung);
+    // At m_61's corner A of 60 degrees: a mark whose arms meet at 87 degrees, one with its corner cut by
+    // 1.4 units, one of two lines running 0.6 past their corner and a filled L. At its foot of h, a right
+    // angle, the mark as a path, as two lines and at 87 degrees passes.
+    const auto m_61 = [](const std::string& formen) {
+        return geaenderte_zeichnung("m_61_bild", "</svg>", formen + "</svg>");
+    };
+    const std::string fuss =
+        "<polyline fill=\"none\" stroke=\"#000\" stroke-width=\"0.7\" points=\"196,88 202,88 202,94\"/>";
+    const std::string bei_a = "marks a corner of 60.0 degrees between <polygon";
+    const Fall bei_m_61[] = {
+        {m_61("<polyline fill=\"none\" stroke=\"#000\" points=\"156,94 156,88 150.01,88.31\"/>"), bei_a},
+        {m_61("<polyline fill=\"none\" stroke=\"#000\" points=\"156,94 156,89.4 154.6,88 150,88\"/>"),
+         "at the vertex 150.00,94.00 " + bei_a},
+        {m_61("<line stroke=\"#000\" x1=\"156\" y1=\"94\" x2=\"156\" y2=\"87.4\"/><line stroke=\"#000\" "
+              "x1=\"156.6\" y1=\"88\" x2=\"150\" y2=\"88\"/>"),
+         "at the vertex 150.00,94.00 " + bei_a},
+        {m_61("<polygon fill=\"#000\" points=\"156.35,94 156.35,87.65 150,87.65 150,88.35 155.65,88.35 "
+              "155.65,94\"/>"),
+         "at the vertex 150.00,94.00 " + bei_a},
+        {geaenderte_zeichnung("m_61_bild", fuss,
+                              "<path fill=\"none\" stroke=\"#000\" stroke-width=\"0.7\" d=\"M196,88 L202,88 "
+                              "L202,94\"/>"),
+         ""},
+        {geaenderte_zeichnung("m_61_bild", fuss,
+                              "<line stroke=\"#000\" x1=\"196\" y1=\"88\" x2=\"202\" y2=\"88\"/><line "
+                              "stroke=\"#000\" x1=\"202\" y1=\"88\" x2=\"202\" y2=\"94\"/>"),
+         ""},
+        {geaenderte_zeichnung("m_61_bild", fuss,
+                              "<polyline fill=\"none\" stroke=\"#000\" points=\"196,88.31 202,88 202,94\"/>"),
+         ""},
+    };
+    for (const auto& f : bei_m_61) erwarte_befund(pruefe_winkelmarken(f.zeichnung), f.meldung, f.zeichnung);
     // A square whose two readings stand equally well at corners that are not right is named at both.
     const std::string quadrat = dazu(
         "<line stroke=\"#000\" x1=\"30\" y1=\"20\" x2=\"30\" y2=\"40\"/><line stroke=\"#000\" x1=\"30\" "

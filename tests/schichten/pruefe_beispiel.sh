@@ -10,9 +10,9 @@
 # line); a header of a layer that declares what a header of a layer it may not use declares (a copy
 # with a line added); and nothing else.
 # A call upward that no include shows, plain or weak (to a function or an object), in an inline
-# function of a header that only a layer above calls (also of a shared library's header, linked
-# beside it), or in an unused function where the layer's links drop unused sections, fails the
-# layer's link alone, though the program's link finds it.
+# function of a header that only a layer above calls (of resources/ and of formula_core/kern/, also
+# of a shared library's header, linked beside it), or in an unused function where the layer's links
+# drop unused sections, fails the layer's link alone, though the program's link finds it.
 # ./pruefe_beispiel.sh [C++ COMPILER]
 # The sample files turn formatting off: the order and layout of their includes are what is read.
 set -uo pipefail
@@ -77,7 +77,7 @@ allein() {
     exit 1
   fi
   grep -F "$3" "$bau/$2.log"
-  echo "$1 calling formula_core/ $4 runs in the program, but does not link alone"
+  echo "$1 calling a layer above $4 runs in the program, but does not link alone"
 }
 # A link up in CMake (also one set as a link property once the library is made), and a layer's
 # library not linked alone, end the configuration, naming the file and line of the link and of the
@@ -102,6 +102,7 @@ done
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_anzahl()'" "plainly"
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_teile()'" "in an inline function of its header that only app/ calls"
 allein resources/ beispiel_ressourcen_allein "undefined reference to \`formel_verborgen()'" "in an unused hidden function, where its links drop unused sections"
+allein formula_core/kern/ beispiel_formel_kern_allein "undefined reference to \`notizen_gezaehlt()'" "in an inline function of its header that only app/ calls"
 allein platform/kern/ beispiel_plattform_kern_koepfe "undefined reference to \`formel_zeichen()'" "in an inline function of the header of its shared library that only app/ calls"
 allein piclib/ beispiel_bilder_allein "refers weakly to formel_anzahl()" "through a weak declaration"
 allein piclib/ beispiel_bilder_allein "refers weakly to __formel_summe" "through a weak declaration of a name that begins with __"

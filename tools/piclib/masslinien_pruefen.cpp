@@ -175,7 +175,7 @@ std::string pruefe_masslinien(const std::string& svg) {
         std::sort(voraus.begin(), voraus.end(),
                   [](const Kreuzung& a, const Kreuzung& b) { return a.px < b.px; });
         for (const Kreuzung& k : voraus)
-            if (!nach_tinte || gezeigt.zeigt(k.linie->e->oeffnend))
+            if (!nach_tinte || gezeigt.anteil(k.linie->e->oeffnend) >= masslinie_strich_gezeigt_anteil)
                 return k;
         return Kreuzung{};
     };

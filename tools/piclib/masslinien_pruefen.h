@@ -20,8 +20,13 @@ constexpr double masslinie_frei_px = 4.0;
 constexpr double masslinie_ueberstand_px = 1.5;
 constexpr double masslinie_kreuzung_grad = 30;
 // How far short of a tick at each end a straight line may stop and still be read as a dimension line
-// that reaches neither.
-constexpr double masslinie_beide_kurz_px = 12.0;
+// that reaches neither: the gap its two arrowheads leave when both are deleted (a head is up to 12
+// units long) with the line drawn short by as much as any end may stand clear (4 px) besides.
+constexpr double masslinie_beide_kurz_px = 16.0;
+// How much of its solid ink at the standard width a tick must show to count: an extension line is
+// drawn thin and often dashed, which shows a third of that or more, while a hairline, a sparse dash
+// pattern or a pale grey shows far less.
+constexpr double masslinie_strich_gezeigt_anteil = 0.25;
 
 // One line per open end of a stroked line that stops between those two distances short of the nearest
 // stroked tick crossing its way (at more than 30 degrees), or a dimension line's end that stops short

@@ -44,8 +44,9 @@ bool schnitt(Punkt2 a0, Punkt2 a1, Punkt2 b0, Punkt2 b1, Punkt2& s) {
     return true;
 }
 
-// A subpath's corners with a chamfer too short to see merged into the corner it cuts: the two pieces
-// beside it meet where their lines do.
+// A subpath's corners with a short chamfer merged into the corner it cuts: the two pieces beside it,
+// each at least twice as long (the arms it joins, not the even pieces of a small round shape), meet
+// where their lines do.
 std::vector<Punkt2> ohne_fasen(std::vector<Punkt2> p, bool zu) {
     for (bool weiter = true; weiter && p.size() > 3;) {
         weiter = false;
@@ -53,7 +54,9 @@ std::vector<Punkt2> ohne_fasen(std::vector<Punkt2> p, bool zu) {
         for (std::size_t i = zu ? 0 : 1; i + (zu ? 0 : 2) < n; ++i) {
             const std::size_t vor = (i + n - 1) % n, a = i, b = (i + 1) % n, nach = (i + 2) % n;
             Punkt2 s;
-            if (abstand(p[a], p[b]) > winkelmarke_fase || !schnitt(p[vor], p[a], p[b], p[nach], s) ||
+            const double fase = abstand(p[a], p[b]);
+            if (fase > winkelmarke_fase || abstand(p[vor], p[a]) < 2 * fase ||
+                abstand(p[b], p[nach]) < 2 * fase || !schnitt(p[vor], p[a], p[b], p[nach], s) ||
                 abstand(s, p[a]) > winkelmarke_fase)
                 continue;
             p[a] = s;
@@ -97,13 +100,31 @@ std::vector<Punkt2> flach_als_gerade(const std::vector<Punkt2>& p, bool zu, doub
     return aus;
 }
 
-// A square's corner: two arms from q, each at most as long as a mark is still judged, at right angles.
+// A square's corner: two arms from q, each at most as long as a mark is still judged, at right angles as
+// a reader takes them.
 bool ist_ecke(Punkt2 a, Punkt2 q, Punkt2 b) {
     const double la = abstand(a, q), lb = abstand(b, q);
     return la > 0 && lb > 0 && la <= winkelmarke_erkannt_bis && lb <= winkelmarke_erkannt_bis &&
            std::abs(
                winkel_grad(a.first - q.first, a.second - q.second, b.first - q.first, b.second - q.second) -
-               90) <= rechts_toleranz_grad;
+               90) <= winkelmarke_lesbar_grad;
+}
+
+// The turn at q from a to b: its sign tells a closed outline's convex corners from its reflex ones.
+double drehung(Punkt2 a, Punkt2 q, Punkt2 b) {
+    return (q.first - a.first) * (b.second - q.second) - (q.second - a.second) * (b.first - q.first);
+}
+
+// A band bent at right angles and filled in, an L of six corners, draws a mark as a thick stroke does:
+// its outer corner, the one opposite its single reflex corner, is the square's corner.
+bool aussenecke_eines_l(const std::vector<Punkt2>& p, std::size_t i) {
+    if (p.size() != 6)
+        return false;
+    const auto dreht = [&](std::size_t k) { return drehung(p[(k + 5) % 6], p[k], p[(k + 1) % 6]); };
+    const double aussen = dreht(i), innen = dreht((i + 3) % 6);
+    int gleich = 0;
+    for (std::size_t k = 0; k < 6; ++k) gleich += (dreht(k) > 0) == (aussen > 0);
+    return aussen != 0 && innen != 0 && (aussen > 0) != (innen > 0) && gleich == 5;
 }
 
 // What one shape or pair of pieces may say as a mark: its readings as a square's corner, of which the
@@ -116,9 +137,9 @@ struct Lesarten {
 
 // The squares' corners the drawn shapes may draw as marks, whatever their elements and path forms: each
 // subpath read as its straight runs (an arc that lies flat and a curve that runs straight are lines,
-// a chamfer too short to see is the corner it cuts); an open run's two short pieces at right angles,
-// a closed one's (a polygon or rect of three or four corners) right corners, and two open runs, of one
-// shape or of two, whose short end pieces meet at right angles.
+// a short chamfer is the corner it cuts); an open run's two short pieces at right angles, a closed
+// one's (a polygon or rect of three or four corners) right corners and a filled L's outer corner, and
+// two open runs, of one shape or of two, whose short end pieces meet at right angles near their ends.
 std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen, double flach) {
     std::vector<Lesarten> alle;
     struct Ende {
@@ -135,10 +156,10 @@ std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen, double f
             if (p.size() < 2)
                 continue;
             Lesarten l{{}, {g.e}, t.zu};
-            if (t.zu && (p.size() == 3 || p.size() == 4)) {
+            if (t.zu && (p.size() == 3 || p.size() == 4 || p.size() == 6)) {
                 for (std::size_t i = 0; i < p.size(); ++i) {
                     const Punkt2 a = p[(i + p.size() - 1) % p.size()], q = p[i], b = p[(i + 1) % p.size()];
-                    if (ist_ecke(a, q, b))
+                    if ((p.size() < 6 || aussenecke_eines_l(p, i)) && ist_ecke(a, q, b))
                         l.marken.push_back({a.first, a.second, q.first, q.second, b.first, b.second});
                 }
             } else if (!t.zu) {
@@ -155,11 +176,12 @@ std::vector<Lesarten> als_marken(const std::vector<Gezeichnet>& formen, double f
     for (std::size_t i = 0; i < enden.size(); ++i)
         for (std::size_t j = i + 1; j < enden.size(); ++j) {
             const Ende &a = enden[i], &b = enden[j];
-            if (a.lauf == b.lauf || abstand(a.spitze, b.spitze) > winkelmarke_fase)
+            if (a.lauf == b.lauf || abstand(a.spitze, b.spitze) > 2 * winkelmarke_ueberlauf)
                 continue;
             Punkt2 q;
             if (!schnitt(a.spitze, a.weiter, b.spitze, b.weiter, q) ||
-                abstand(q, a.spitze) > winkelmarke_fase || !ist_ecke(a.weiter, q, b.weiter))
+                abstand(q, a.spitze) > winkelmarke_ueberlauf ||
+                abstand(q, b.spitze) > winkelmarke_ueberlauf || !ist_ecke(a.weiter, q, b.weiter))
                 continue;
             Lesarten l{
                 {{a.weiter.first, a.weiter.second, q.first, q.second, b.weiter.first, b.weiter.second}},
@@ -237,8 +259,10 @@ std::string pruefe_winkelmarken(const std::string& svg) {
     const Benennungen g = lies_benennungen(svg);
     const std::set<std::size_t> gestrichen = gestrichene(svg), gefuellt = gefuellte(svg);
     std::vector<Gezeichnet> formen;
+    // A circle or an ellipse draws no corner, however few straight runs a small one reads as.
     const auto erfasse = [&](const Element& e) {
-        if (attribut(svg, e.oeffnend, "visibility") != "hidden" &&
+        if (attribut(svg, e.oeffnend, "visibility") != "hidden" && e.oeffnend.name != "circle" &&
+            e.oeffnend.name != "ellipse" &&
             (gestrichen.count(e.oeffnend.anfang) || gefuellt.count(e.oeffnend.anfang)))
             formen.push_back({&e, form_von(svg, e.oeffnend)});
     };

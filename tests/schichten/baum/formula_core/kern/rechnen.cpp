@@ -1,0 +1,2 @@
+// clang-format off
+int kern_rechnen() { return 1; }
