@@ -62,8 +62,9 @@ if [ -n "$pruefungen" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'
   als_root locale-gen >/dev/null
 fi
 
-# The picture pipeline's Node packages, pinned by their lockfile (MathJax for the pictures, fflate
-# for the complete list's unpacking); installed again only when it changes.
+# The picture pipeline's Node packages, pinned by their lockfile (MathJax for the pictures, xmldom
+# for reading their drawings, fflate for the complete list's unpacking); installed again only when it
+# changes.
 for dir in tools/*/; do
   [ -f "$dir/package-lock.json" ] || continue
   stempel="$dir/node_modules/.lock-stempel"

@@ -53,7 +53,7 @@ const abgelehnt = [
   ['a figure drawing an <image>', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
     'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">' +
       '<image href="foto.png" width="10" height="10"/></svg>'},
-  /a\.bilder:1: .*figuren\/m_39_bild\.svg: <image href="foto\.png" width="10" height="10"\/> is not allowed/],
+  /a\.bilder:1: .*figuren\/m_39_bild\.svg has <image>, which is not allowed/],
   ['a label in single quotes, which would stay empty', {'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
     'figuren/m_39_bild.svg': '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">' +
       '<g data-tex="A" transform="translate(5,40)"/><g data-tex=\'B\' transform="translate(50,40)"/></svg>'},
@@ -105,3 +105,78 @@ test('fills the TeX labels of a figure with glyphs', () => {
   assert.match(svg, /data-c="1D6FC"/);  // the glyph of alpha
   assert.match(fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8'), /m_39_bild\tfigur\t120\t60\tpx/);
 });
+
+
+// A drawing's spellings as an XML parser reads them: what the rasterizer reads otherwise than a search
+// of the text would, refused by name with the drawing's file, and correct spellings beside them.
+const SVG_NS = 'xmlns="http://www.w3.org/2000/svg"';
+const SCHLICHTE_WURZEL = `<svg ${SVG_NS} width="100" height="50">`;
+const BESCHRIFTUNG = '<g data-tex="A" transform="translate(5,40)"/>';
+const zeichnung = (innen, wurzel = SCHLICHTE_WURZEL, davor = '') => ({
+  'a.bilder': 'm_39_bild\tfigur\t@figuren/m_39_bild.svg\n',
+  'figuren/m_39_bild.svg': `${davor}${wurzel}${innen}${BESCHRIFTUNG}</svg>`});
+
+const nicht_schlicht = [
+  ['an <image> under a prefix', zeichnung('<s:image href="foto.png" width="10" height="10"/>',
+    `<svg ${SVG_NS} xmlns:s="http://www.w3.org/2000/svg" width="100" height="50">`),
+  /has <s:image>, which is not allowed/],
+  ['a <text> under a prefix', zeichnung('<s:text>B</s:text>',
+    `<svg ${SVG_NS} xmlns:s="http://www.w3.org/2000/svg" width="100" height="50">`),
+  /has <s:text>, which needs a host font/],
+  ['a width only innen a single-quoted attribute', zeichnung('', `<svg ${SVG_NS} data-x=' width="100"' height="50">`),
+    /needs width and height/],
+  ['a size only in a comment before the root',
+    zeichnung('', `<svg ${SVG_NS}>`, '<!-- <svg width="100" height="50"> -->'),
+    /needs width and height/],
+  ['a root outside SVG\'s namespace', zeichnung('', '<svg width="100" height="50">'),
+    /is no SVG: its root is <svg> in no namespace/],
+  ['an entity declared in the DOCTYPE', zeichnung('&b;', SCHLICHTE_WURZEL,
+    '<!DOCTYPE svg [<!ENTITY b "<image href=\'foto.png\' width=\'10\' height=\'10\'/>">]>'),
+  /declares entities in its DOCTYPE/],
+  ['an entity not declared', zeichnung('&b;'), /is not well-formed XML: entity not found:&b;/],
+  ['an attribute without quotes', zeichnung('<rect width=10 height="10"/>'), /is not well-formed XML: .*missed quot/],
+  ['tags that do not match', zeichnung('<g><rect width="10" height="10"/></svg><g>'),
+    /is not well-formed XML: .*mismatch/],
+  ['an element in a foreign namespace', zeichnung('<x:bild xmlns:x="urn:fremd"/>'),
+    /has <x:bild> in the namespace "urn:fremd", not in SVG's/],
+  ['an attribute in a foreign namespace', zeichnung('<rect xmlns:x="urn:fremd" x:fill="red" width="10" height="10"/>'),
+    /has <rect> with the attribute x:fill in the namespace "urn:fremd"/],
+  ['a style sheet by processing instruction', zeichnung('', SCHLICHTE_WURZEL, '<?xml-stylesheet href="host.css"?>'),
+    /holds the processing instruction <\?xml-stylesheet\?>/],
+  ['a label only in a comment', zeichnung('<!-- <g data-tex="B"/> -->'), /writes 1 label where the parser reads none/],
+  ['a label whose TeX the filling would take from another attribute',
+    zeichnung('<g xdata-tex="B" data-tex=\'C\' transform="translate(50,40)"/>'),
+    /writes 1 of its labels in a form that is not filled/],
+];
+
+for (const [name, dateien, muster] of nicht_schlicht) {
+  test(`refuses a drawing with ${name}, naming its file`, () => {
+    const r = rendere(dateien);
+    assert.equal(r.ok, false, `${name} passed`);
+    assert.match(r.meldung, /a\.bilder:1: \S*figuren\/m_39_bild\.svg /);
+    assert.match(r.meldung, muster);
+  });
+}
+
+const schlicht = [
+  ['attributes reordered', zeichnung('', `<svg height="50" width="100" ${SVG_NS}>`)],
+  ['a width in single quotes', zeichnung('', `<svg ${SVG_NS} width='100' height="50">`)],
+  ['a width after a tab', zeichnung('', `<svg ${SVG_NS}\twidth="100"\nheight="50">`)],
+  ['a width by character reference', zeichnung('', `<svg ${SVG_NS} width="&#49;00" height="50">`)],
+  ['an XML declaration and a DOCTYPE without declarations',
+    zeichnung('<rect width="10" height="10"/>', SCHLICHTE_WURZEL,
+      '<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" ' +
+      '"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">\n')],
+  ['an XLink reference and CRLF line ends', zeichnung('\r\n<use xmlns:xlink="http://www.w3.org/1999/xlink" ' +
+    'xlink:href="#r"/>\r\n<rect id="r" width="10" height="10"/>\r\n')],
+];
+
+for (const [name, dateien] of schlicht) {
+  test(`reads a drawing with ${name} as the parser does`, () => {
+    const r = rendere(dateien);
+    assert.equal(r.ok, true, r.meldung);
+    assert.match(fs.readFileSync(path.join(r.ordner, 'aus', 'bilder.tsv'), 'utf8'), /m_39_bild\tfigur\t100\t50\tpx/);
+    assert.match(fs.readFileSync(path.join(r.ordner, 'aus', 'svg', 'm_39_bild.svg'), 'utf8'),
+      /<g data-tex="A" transform="translate\(5,40\)"><g transform="scale/);
+  });
+}

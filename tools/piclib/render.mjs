@@ -34,6 +34,18 @@ export async function lade_mathjax() {
   ({AllPackages} = await lade('input/tex/AllPackages.js'));
 }
 
+let NichtSchlicht, lies_figur, xml_versatz;
+
+// The drawings' XML parser comes from the same packages, and is missing where MathJax is.
+async function lade_xml_leser() {
+  try {
+    ({NichtSchlicht, lies_figur, xml_versatz} = await import('./figur_lesen.mjs'));
+  } catch (e) {
+    if (e.code !== 'ERR_MODULE_NOT_FOUND') throw e;
+    throw new Fehler('@xmldom/xmldom is missing: run tools/setup.sh (npm ci --ignore-scripts in tools/piclib)');
+  }
+}
+
 const ARTEN = new Set(['formel', 'grund', 'beispiel', 'figur']);
 
 function lies_tabelle(datei) {
@@ -153,18 +165,23 @@ export function figur_bild(setzer, datei, ort) {
   } catch {
     throw new Fehler(`${ort}: cannot read ${datei}`);
   }
-  const wurzel = svg.match(/<svg[^>]*>/);
-  if (!wurzel) throw new Fehler(`${ort}: ${datei} is no SVG`);
-  const breite = zahl(attribut(wurzel[0], 'width'));
-  const hoehe = zahl(attribut(wurzel[0], 'height'));
+  let figur;
+  try {
+    figur = lies_figur(svg);
+  } catch (e) {
+    if (!(e instanceof NichtSchlicht)) throw e;
+    throw new Fehler(`${ort}: ${datei} ${e.message}`);
+  }
+  const breite = zahl(figur.breite);
+  const hoehe = zahl(figur.hoehe);
   if (!(breite > 0 && hoehe > 0)) throw new Fehler(`${ort}: ${datei} needs width and height in pixels`);
-  // Before the labels are filled, so that the message names the drawing's own file.
-  pruefe_svg(svg, `${ort}: ${datei}`);
-  const ex = zahl(attribut(wurzel[0], 'data-ex') ?? '9');
-  let gefuellte = 0;
-  const gefuellt = svg.replace(/<g\s([^>]*?)data-tex="([^"]*)"([^>]*?)\/>/g, (ganz, vor, tex, nach) => {
-    ++gefuellte;
+  const ex = zahl(figur.ex ?? '9');
+  // The filling writes the shipped bytes, so it stays a substitution in the text; where it reaches the
+  // labels the parser reads is compared after.
+  const gefuellte = new Map();  // offset of each filled <g> -> the TeX it was filled with
+  const gefuellt = svg.replace(/<g\s([^>]*?)data-tex="([^"]*)"([^>]*?)\/>/g, (ganz, vor, tex, nach, versatz) => {
     const quelle = als_xml_liest(tex);
+    gefuellte.set(xml_versatz(svg, versatz), quelle);
     const teil = tex_bild(setzer, quelle, `${ort} label "${quelle}"`);
     const innen = teil.svg.match(/^<svg[^>]*>/)[0];
     const vb = attribut(innen, 'viewBox').split(/\s+/).map(zahl);
@@ -175,12 +192,18 @@ export function figur_bild(setzer, datei, ort) {
     return `<g ${vor}data-tex="${tex}"${nach}><g transform="scale(${massstab.toFixed(5)})">${koerper}</g></g>`;
   });
   // A label in another spelling would stay empty, and the checks would read a TeX it never drew.
-  const beschriftungen = (svg.match(/\sdata-tex\s*=/g) ?? []).length;
-  if (beschriftungen !== gefuellte) {
-    throw new Fehler(`${ort}: ${datei} writes ${beschriftungen - gefuellte} of its labels in a form that is not ` +
+  const leer = figur.beschriftungen.filter(({anfang, tex}) => gefuellte.get(anfang) !== tex).length;
+  if (leer > 0) {
+    throw new Fehler(`${ort}: ${datei} writes ${leer} of its labels in a form that is not ` +
       'filled: a label is <g data-tex="..."/>, in double quotes and empty');
   }
-  pruefe_svg(gefuellt, ort);
+  // Glyphs where the parser reads no label (in a comment, or in an attribute whose name only ends so).
+  const gelesen = new Set(figur.beschriftungen.map(({anfang}) => anfang));
+  const fremd = [...gefuellte.keys()].filter((anfang) => !gelesen.has(anfang)).length;
+  if (fremd > 0) {
+    throw new Fehler(`${ort}: ${datei} writes ${fremd} label${fremd > 1 ? 's' : ''} where the parser reads none ` +
+      '(in a comment, or in an attribute whose name only ends in data-tex)');
+  }
   return {svg: gefuellt, breite, hoehe, einheit: 'px'};
 }
 
@@ -198,6 +221,7 @@ async function haupt(argumente) {
       `\\mathrm{...}, a product with \\cdot (resources/piclib/README.md)${gegen_satz.join('')}`);
   }
   await lade_mathjax();
+  await lade_xml_leser();
   const setzer = neuer_setzer();
   const svg_ordner = path.join(aus_ordner, 'svg');
   fs.rmSync(svg_ordner, {recursive: true, force: true});
