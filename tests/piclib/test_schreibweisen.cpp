@@ -117,6 +117,10 @@ TEST(Schreibweisen, JedeSchreibweiseWirdGelesenWieDerRendererSieLiest) {
          winkelmarken, ecke_53.c_str()},
         {"a mark written by an entity", mit("&m;", "<!DOCTYPE svg [<!ENTITY m '" + marke + "'>]>"),
          winkelmarken, "its DOCTYPE declares entities"},
+        {"a mark's stroke by an attribute's default",
+         mit("<polyline fill=\"none\" points=\"16,50 16,44 10,44\"/>",
+             "<!DOCTYPE svg [<!ATTLIST polyline stroke CDATA '#000'>]>"),
+         winkelmarken, "its DOCTYPE declares attributes' defaults"},
         {"a foreign namespace",
          mit("<m:polyline xmlns:m=\"urn:marke\" fill=\"none\" stroke=\"#000\" points=\"16,50 16,44 "
              "10,44\"/>"),

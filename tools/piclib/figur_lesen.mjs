@@ -33,6 +33,11 @@ function parse(text) {
   if (/<!ENTITY/.test(dokument.doctype?.internalSubset ?? '')) {
     throw new NichtSchlicht('declares entities in its DOCTYPE');
   }
+  // A default an attribute list declares would be an attribute of every element of its name that no
+  // element writes: what the checks read of that element would not be what a validating reader draws.
+  if (/<!ATTLIST/.test(dokument.doctype?.internalSubset ?? '')) {
+    throw new NichtSchlicht('declares attributes\' defaults in its DOCTYPE');
+  }
   // A warning too: what this parser reads past (an attribute without quotes), the rasterizer refuses.
   if (meldungen.length > 0) throw new NichtSchlicht(`is not well-formed XML: ${meldungen[0]}`);
   return dokument;

@@ -256,6 +256,10 @@ std::vector<Tag> tags_geparst(const std::string& svg) {
             case QXmlStreamReader::DTD:
                 if (!leser.entityDeclarations().isEmpty() || leser.text().contains(u"ENTITY"))
                     nicht_schlicht("its DOCTYPE declares entities");
+                // A default an attribute list declares is an attribute a validating reader gives every
+                // element of its name, unwritten at the element: the checks would read the element without it.
+                if (leser.text().contains(u"<!ATTLIST"))
+                    nicht_schlicht("its DOCTYPE declares attributes' defaults");
                 break;
             case QXmlStreamReader::EntityReference:
                 nicht_schlicht("it refers to the entity &" + text(leser.name()) +
