@@ -175,6 +175,9 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         const int fd = oeffne_eigene_gesperrt(name, O_WRONLY | O_APPEND | O_CREAT, st);
         if (fd < 0) {  // opened and refused, or not opened
             const int fehler = errno;
+            // The user's own file of one link, opened and not locked: another holds it past 5 s.
+            if (S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1)
+                return {false, true, EWOULDBLOCK};
             if (st.st_mode != 0 || nicht_eigen(name))
                 return {false, true, EPERM};
             // The user's own file made read-only by its mode is passed over as another's is: what is
@@ -227,20 +230,21 @@ Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
 // `bytes` appended in the row of `pfad`, at the name given back in `genommen` (empty where none took them).
 Speicherergebnis haenge_beiseite_an(const QString& pfad, const std::function<QByteArray()>& bytes,
                                     QString& genommen) {
-    bool schreibgeschuetzt = false;  // the row's first name: the user's own file, read-only by its mode
+    Speicherergebnis erster;  // at the row's first name: why it was passed over
     const Speicherergebnis ergebnis = in_der_reihe(pfad, genommen, [&](const QString& versuch) {
         const Speicherergebnis e = haenge_an(versuch, bytes);
         if (versuch == pfad)
-            schreibgeschuetzt = e.nur_lesbar;
+            erster = e;
         return e;
     });
+    const char* warum = erster.nur_lesbar ? "ist eine eigene Datei des Benutzers, aber schreibgeschützt"
+                        : erster.fehler == EWOULDBLOCK ? "wird von einem anderen Vorgang gehalten"
+                                                       : "ist keine eigene Datei des Benutzers";
     if (!ergebnis.gespeichert)
         genommen.clear();
     else if (genommen != pfad)
         std::fprintf(stderr, "Numarel: %s %s; was beiseite gelegt wird, steht in %s.\n", qUtf8Printable(pfad),
-                     schreibgeschuetzt ? "ist eine eigene Datei des Benutzers, aber schreibgeschützt"
-                                       : "ist keine eigene Datei des Benutzers",
-                     qUtf8Printable(QFileInfo(genommen).fileName()));
+                     warum, qUtf8Printable(QFileInfo(genommen).fileName()));
     return ergebnis;
 }
 

@@ -339,7 +339,8 @@ TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
 }
 
 // An append stopped in the middle of its write holds the file: the end waits for it 5 s at most, the end
-// at once not at all, then keeps its part under the row's next name, and the held file gets nothing more.
+// at once not at all, then keeps its part under the row's next name, says why, and the held file gets
+// nothing more.
 TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
     for (const bool sofort : {false, true}) {
         const QString name = pfad("nmrl_log_beiseite.log");
@@ -362,8 +363,13 @@ TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
         }
         const int ergebnis = ergebnis_von(kind);
         const auto gedauert = Uhr::now() - anfang;
-        ::testing::internal::GetCapturedStderr();
+        const std::string gesagt = ::testing::internal::GetCapturedStderr();
         ::close(angehalten);
+        // The user's own file, held: said as held, not as another's file.
+        EXPECT_NE(gesagt.find("nmrl_log_beiseite.log wird von einem anderen Vorgang gehalten; was beiseite "
+                              "gelegt wird, steht in nmrl_log_beiseite_2.log."),
+                  std::string::npos)
+            << gesagt;
         EXPECT_EQ(ergebnis, 0) << "-1: still waiting after 30 s";
         EXPECT_EQ(gedauert >= milliseconds{5000}, !sofort) << sofort;
         EXPECT_EQ(inhalt(name), "eins\n");
