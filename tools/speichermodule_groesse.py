@@ -7,7 +7,8 @@ from pathlib import Path
 
 MODULE = [
     "platform/kern/arbeitsfaden", "platform/kern/beiseite_datei", "platform/kern/eigene_dateien",
-    "platform/kern/ganze_datei", "platform/kern/gehaltene_datei", "platform/kern/ini_arbeitskopie",
+    "platform/kern/fehlschlagsgrund", "platform/kern/ganze_datei", "platform/kern/gehaltene_datei",
+    "platform/kern/ini_arbeitskopie",
     "platform/kern/kanaldokument", "platform/kern/plattenstand", "platform/kern/programmende",
     "platform/kern/schreibarbeit", "platform/kern/schreiberuhr",
     "platform/kern/speicherauftrag", "platform/kern/speicherkanal", "platform/kern/speicherschreiber",
