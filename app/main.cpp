@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
     // where it is still there (the X server gone, it can close no more), then every document's pending
     // changes, the history's of a window gone too, saved or kept beside (sichere_zum_ende).
     const auto beende = [] {
-        ende_hat_begonnen();
         if (hauptfenster)
             hauptfenster->speichere_notizen(true);
         sichere_zum_ende();

@@ -25,10 +25,6 @@ Endestand ende_durch(Endeanlass anlass) noexcept {
     return stand_nach(vorher, anlass);
 }
 
-void ende_hat_begonnen() noexcept {
-    ende_durch(Endeanlass::ohne_signal);
-}
-
 bool ende_hat_schon_begonnen() noexcept {
     return stand.load() != Endestand::steht;
 }

@@ -9,7 +9,6 @@
 // platform/ende_auf_signal's, the window's line where it stays for its notes app/notizen's.
 
 #include <QStringList>
-#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -24,34 +23,29 @@ inline constexpr std::chrono::milliseconds uebergabe_hoechstens{300};
 
 // How far the end has come; it only goes on.
 enum class Endestand : unsigned char {
-    steht,         // the window stands, no end has begun: Ctrl+Q may keep it for its notes
-    begonnen,      // an end without a signal waits for the writers: no window waits for a user any more
+    steht,         // no signal came: Ctrl+Q may keep the window for its notes, and the end after it waits
     signalisiert,  // the first signal: the window closes as at Beenden, and the end waits as that one does
     sofort,        // what is pending goes beside at once, and the process goes
 };
 // What comes to end the program, but the window's own close (Ctrl+Q, the menu's Beenden, its close
-// box), which moves nothing: the window goes, unless it stays once for notes that can go nowhere, and
-// the end without a signal follows it.
+// box) and the X server's end, which move nothing: the window goes, unless it stays once for notes
+// that can go nowhere, and the end that waits for the writers follows it; no window is asked to close
+// after that.
 enum class Endeanlass : unsigned char {
-    ohne_signal,  // the end waits for the writers: the window has gone, or the X server's end
-    signal,       // SIGTERM, SIGHUP, SIGINT: a logout, a shutdown, kill, Ctrl+C
-    sofort,       // asked for without a signal (Speicherschreiber::lege_ab_jetzt_beiseite)
+    signal,  // SIGTERM, SIGHUP, SIGINT: a logout, a shutdown, kill, Ctrl+C
+    sofort,  // asked for without a signal (Speicherschreiber::lege_ab_jetzt_beiseite)
 };
 // The end's one table: the stand after `anlass` at `stand`. The first signal is the end's first also
 // while an end without one waits (Ctrl+Q, the lock held elsewhere): the window's loop runs no more,
 // and the end waits on. The second ends at once, however the end began.
 constexpr Endestand stand_nach(Endestand stand, Endeanlass anlass) {
-    if (anlass == Endeanlass::ohne_signal)
-        return std::max(stand, Endestand::begonnen);
     if (anlass == Endeanlass::signal && stand < Endestand::signalisiert)
         return Endestand::signalisiert;
     return Endestand::sofort;
 }
 // The process's end moved on by the table at `anlass`: the stand after it. Async-signal-safe.
 Endestand ende_durch(Endeanlass anlass) noexcept;
-// The end is on its way without a signal (the window has gone, the display is lost).
-void ende_hat_begonnen() noexcept;
-// Whether it has, by a signal or without one: a window then waits for no user, as none would answer.
+// Whether a signal, or the end at once, has come: a window then waits for no user, as none would answer.
 bool ende_hat_schon_begonnen() noexcept;
 // Whether the end at once has been asked for: a waiting writer keeps beside within its pause.
 bool ab_jetzt_beiseite_verlangt() noexcept;

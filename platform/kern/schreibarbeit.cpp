@@ -144,8 +144,9 @@ void Schreibarbeit::schritt() {
         if (dokument->haelt_aenderungen())
             gescheitert_.emplace_back(pfad, std::move(dokument));
     // Where nobody waits for these saves, nor for the end, the lock stays held for orders that came
-    // meanwhile, and a step at once lets it go where none did; a wait after those starts afresh.
-    if (am_ende_ || !warten_.empty() || !versuche_.empty())
+    // meanwhile, and a step at once lets it go where none did; a wait after those starts afresh. A
+    // Ctrl+Q try is an end too (versuche_zum_ende), so its waiting window is one of the end's.
+    if (am_ende_ || !warten_.empty())
         return erledigt();
     wartet_ = Sperrwarten();
     faellig_ = std::chrono::steady_clock::now();

@@ -470,7 +470,8 @@ TEST_F(BeiseiteDatei, AnOwnFileThatCannotBeOpenedFailsTheKeepingAndNoOtherNameTa
 }
 
 // An append that makes the file syncs its folder once, as a save's rename is followed by, so that the
-// new entry survives a power loss; one to a file that was there syncs none. A failed sync of the folder
+// new entry survives a power loss; one to a file that was there syncs none, but where a take-in moved
+// that file away between the look and the open, the open made it anew. A failed sync of the folder
 // leaves the part kept, as a save whose folder's sync fails leaves the file saved.
 TEST_F(BeiseiteDatei, AnAppendThatMakesTheFileSyncsItsFolderOnce) {
     static std::atomic<int> ordner_synchronisiert{0};
@@ -487,25 +488,34 @@ TEST_F(BeiseiteDatei, AnAppendThatMakesTheFileSyncsItsFolderOnce) {
         const char* wie;
         bool neu;
         int fehler;
+        bool weggenommen = false;  // moved away just before the open
     };
     const Fall faelle[] = {
         {"made by the append", true, 0},
         {"there before", false, 0},
         {"made, the folder's sync failing", true, EIO},
+        {"there at the look, moved away before the open", false, 0, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
         if (fall.neu)
             QFile::remove(name);
-        const QByteArray davor = inhalt(name);
+        const QByteArray davor = fall.weggenommen ? QByteArray() : inhalt(name);
         ordner_synchronisiert = 0;
         ordner_fehler = fall.fehler;
+        if (fall.weggenommen)
+            speicher_stoerung = [](Speicherschritt schritt, const QString& ziel) {
+                if (schritt == Speicherschritt::anlegen)
+                    QFile::rename(ziel, ziel + ".genommen");
+                return 0;
+            };
         ::testing::internal::CaptureStderr();
         const QString genommen = lege_zum_ende_beiseite(name, "teil\n");
         ::testing::internal::GetCapturedStderr();
+        speicher_stoerung = nullptr;
         EXPECT_EQ(genommen, name);
         EXPECT_EQ(inhalt(name), davor + "teil\n");
-        EXPECT_EQ(ordner_synchronisiert, fall.neu ? 1 : 0);
+        EXPECT_EQ(ordner_synchronisiert, fall.neu || fall.weggenommen ? 1 : 0);
     }
     sync_stoerung = nullptr;
 }

@@ -171,6 +171,30 @@ TEST_F(Speichern, AFailingStepLeavesTheOldFileOrTheWholeNewOneAndNoNewFileBeside
     }
 }
 
+// A file system that cannot sync a folder at all, or a folder opened as a place only, says nothing of
+// the file: the save is whole and durable as far as that system offers, and nothing is said of it.
+// Any other failure of that sync leaves the file saved but not yet durable.
+TEST_F(Speichern, AFolderSyncTheFileSystemCannotDoSaysNothingOfTheSave) {
+    struct Fall {
+        int fehler;
+        int gesagt;
+    };
+    const Fall faelle[] = {{EINVAL, 0}, {EBADF, 0}, {EIO, EIO}, {ENOSPC, ENOSPC}};
+    static int ordner_fehler;
+    for (const Fall& f : faelle) {
+        lege_an("nmrl.ini", "alt");
+        ordner_fehler = f.fehler;
+        speicher_stoerung = [](Speicherschritt schritt, const QString&) {
+            return schritt == Speicherschritt::ordner_sync ? ordner_fehler : 0;
+        };
+        const Speicherergebnis ergebnis = ersetze_datei_mit_ergebnis(pfad("nmrl.ini"), "neu");
+        speicher_stoerung = nullptr;
+        EXPECT_TRUE(ergebnis.gespeichert) << std::strerror(f.fehler);
+        EXPECT_EQ(ergebnis.fehler, f.gesagt) << std::strerror(f.fehler);
+        EXPECT_EQ(inhalt("nmrl.ini"), "neu") << std::strerror(f.fehler);
+    }
+}
+
 TEST_F(Speichern, ANewFileKeepsTheOldPermissionsAndALinkStaysALink) {
     lege_an("ziel.ini", "alt");
     ASSERT_EQ(::chmod(QFile::encodeName(pfad("ziel.ini")).constData(), 0604), 0);

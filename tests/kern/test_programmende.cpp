@@ -14,16 +14,10 @@ struct Schritt {
 };
 
 constexpr Schritt schritte[] = {
-    {Endestand::steht, Endeanlass::ohne_signal, Endestand::begonnen},
-    {Endestand::begonnen, Endeanlass::ohne_signal, Endestand::begonnen},
-    {Endestand::signalisiert, Endeanlass::ohne_signal, Endestand::signalisiert},
-    {Endestand::sofort, Endeanlass::ohne_signal, Endestand::sofort},
     {Endestand::steht, Endeanlass::signal, Endestand::signalisiert},
-    {Endestand::begonnen, Endeanlass::signal, Endestand::signalisiert},
     {Endestand::signalisiert, Endeanlass::signal, Endestand::sofort},
     {Endestand::sofort, Endeanlass::signal, Endestand::sofort},
     {Endestand::steht, Endeanlass::sofort, Endestand::sofort},
-    {Endestand::begonnen, Endeanlass::sofort, Endestand::sofort},
     {Endestand::signalisiert, Endeanlass::sofort, Endestand::sofort},
     {Endestand::sofort, Endeanlass::sofort, Endestand::sofort},
 };

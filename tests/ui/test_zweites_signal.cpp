@@ -283,7 +283,6 @@ class ZweitesSignal : public KatalogTest {
         while (hauptfenster != nullptr && hauptfenster->HasWindow())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         loesche_hauptfenster();
-        ende_hat_begonnen();
         melde('e');
         sichere_zum_ende();
         // Only once the hung saves are through: too late for a logout.

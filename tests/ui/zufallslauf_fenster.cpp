@@ -91,7 +91,6 @@ void fuehre_aus(const Zufallsbefehl& befehl) {
             break;
         case zufallsbefehl::x_ende:
             // What main's handler of a lost display does; Qt's end follows.
-            ende_hat_begonnen();
             f->speichere_notizen(true);
             sichere_zum_ende();
             std::fflush(stderr);
@@ -170,7 +169,6 @@ void bediene_zufallsfenster(const char* rolle) {
     zeile.start(50);
     const int ergebnis = anwendung().EntryPoint(nullptr, nullptr, "", 10);
     // As main ends: the process ends once the last changes are on disk or kept beside.
-    ende_hat_begonnen();
     sichere_zum_ende();
     std::fflush(stderr);
     ::_exit(ergebnis == 0 ? 0 : 3);
