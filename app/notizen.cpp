@@ -109,7 +109,7 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
 }
 
 bool Form1_Numarel::darf_schliessen() {
-    // After a signal or the display's end no one may answer; the end keeps beside what it can.
+    // After a signal no one may answer; the end keeps beside what it can.
     if (ohne_notizen_beenden || ende_hat_schon_begonnen() || !rtb_notizen || !notizen_kanal ||
         !rtb_notizen->GetModified())
         return true;
