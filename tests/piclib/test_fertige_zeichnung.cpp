@@ -237,6 +237,25 @@ TEST(FertigeZeichnung, EineVerborgeneSeiteZeigtSichWieDieAnderen) {
     }
 }
 
+// A triangle drawn as thin or as light as its construction lines reads as one of them, not as the
+// figure: m_61's three sides drawn thin or light grey, each still seen, beside its dashed height are
+// named; a height drawn solid, thinner than the sides, is drawn as it should be.
+TEST(FertigeZeichnung, EinDreieckIstNichtBlasserAlsSeineHilfslinien) {
+    const BildGroesse groesse{391, 107};
+    const std::string umriss = "<polygon fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\"";
+    const std::string hoehe = "<g stroke=\"#000\" stroke-width=\"0.9\" stroke-dasharray=\"4 2\">";
+    const char* const blasser =
+        "<line id=\"a1\">, which a label names, a side of a triangle, shows 0.";
+    const Fall faelle[] = {
+        {geaenderte_zeichnung("m_61_bild", "", ""), ""},
+        {geaenderte_zeichnung("m_61_bild", umriss, ersetzt(umriss, "1.6", "0.8")), blasser},
+        {geaenderte_zeichnung("m_61_bild", umriss, ersetzt(umriss, "#000", "#888")), blasser},
+        {geaenderte_zeichnung("m_61_bild", hoehe, "<g stroke=\"#000\" stroke-width=\"1.2\">"), ""},
+    };
+    for (const auto& f : faelle)
+        erwarte_befund(pruefe_gezeigte_linien(f.zeichnung, groesse, vorlage_grenzen), f.meldung, f.zeichnung);
+}
+
 TEST(FertigeZeichnung, EineWinkelmarkeStehtNurAnEinemRechtenWinkel) {
     const std::string svg = zeichnung("rechter_winkel");
     const std::string dreieck = "points=\"10,50 110,50 46,2\"";

@@ -82,12 +82,12 @@ TEST(JedeForm, EineSeitenbeschriftungStehtInJederFormGegenueberIhrerEcke) {
     }
 }
 
-// Two sides named by hidden lines along a thin outline, one of them drawn over by a thick unnamed line:
+// Two sides named by hidden lines along an outline, one of them drawn over by a thicker unnamed line:
 // only the figure makes them a triangle's, whose sides are drawn in one stroke.
 TEST(JedeForm, DieSeitenEinesDreiecksSindInJederFormGleichGezeichnet) {
     const auto svg = [](const Dreiecksform& form, const std::string& ueber_b) {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\">" +
-               form.tag("fill=\"none\" stroke=\"#000\" stroke-width=\"0.6\"", "10,50", "110,50", "70,10") +
+               form.tag("fill=\"none\" stroke=\"#000\" stroke-width=\"1.2\"", "10,50", "110,50", "70,10") +
                ueber_b +
                "<line id=\"a\" visibility=\"hidden\" x1=\"110\" y1=\"50\" x2=\"70\" y2=\"10\"/>"
                "<line id=\"b\" visibility=\"hidden\" x1=\"70\" y1=\"10\" x2=\"10\" y2=\"50\"/>"
@@ -95,7 +95,7 @@ TEST(JedeForm, DieSeitenEinesDreiecksSindInJederFormGleichGezeichnet) {
                "<g data-tex=\"b\" data-nennt=\"b\" transform=\"translate(30,26)\"/></svg>";
     };
     const std::string dick =
-        "<line stroke=\"#000\" stroke-width=\"1.6\" x1=\"70\" y1=\"10\" x2=\"10\" y2=\"50\"/>";
+        "<line stroke=\"#000\" stroke-width=\"2.6\" x1=\"70\" y1=\"10\" x2=\"10\" y2=\"50\"/>";
     for (const Dreiecksform& form : dreiecksformen) {
         erwarte_befund(pruefe_gezeigte_linien(svg(form, ""), vorlage_groesse, vorlage_grenzen), "",
                        form.name);

@@ -27,6 +27,11 @@ constexpr double luecke_rand_px = 4.0;
 // fringe is not).
 constexpr int seite_tinte_ab = 64;
 constexpr double geschwister_tinte_anteil = 0.7;
+// And the darkest of them carries at least this ink per pixel, in pixels of black, per pixel of the
+// bitmap a user unit spans: a triangle drawn 0.8 wide in black (0.87), or 1.6 wide in #888 (0.81), as
+// its heights and dimension lines are drawn, reads as a construction line, not as the figure. The
+// lightest triangle the drawings draw, a roof's face 1.2 wide in black, carries 1.27.
+constexpr double figur_tinte_mindestens = 1.1;
 // How light, as the picture's grey, a drawn edge may show at most: the contrast of 3:1 against the white
 // beside it that WCAG 2.1 (success criterion 1.4.11, non-text contrast) sets for the parts of graphics
 // needed to understand them. White's relative luminance is 1, so the edge's may be at most
