@@ -244,8 +244,7 @@ TEST(FertigeZeichnung, EinDreieckIstNichtBlasserAlsSeineHilfslinien) {
     const BildGroesse groesse{391, 107};
     const std::string umriss = "<polygon fill=\"none\" stroke=\"#000\" stroke-width=\"1.6\"";
     const std::string hoehe = "<g stroke=\"#000\" stroke-width=\"0.9\" stroke-dasharray=\"4 2\">";
-    const char* const blasser =
-        "<line id=\"a1\">, which a label names, a side of a triangle, shows 0.";
+    const char* const blasser = "<line id=\"a1\">, which a label names, a side of a triangle, shows 0.";
     const Fall faelle[] = {
         {geaenderte_zeichnung("m_61_bild", "", ""), ""},
         {geaenderte_zeichnung("m_61_bild", umriss, ersetzt(umriss, "1.6", "0.8")), blasser},

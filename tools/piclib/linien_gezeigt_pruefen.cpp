@@ -344,10 +344,11 @@ std::string pruefe_geschwister(const std::string& svg, const Benennungen& g,
             else if (const double mindestens = figur_tinte_mindestens * g.massstab * fein.f / feinheit;
                      dunkelste->tinte < mindestens) {
                 char text[240];
-                std::snprintf(text, sizeof text,
-                              " shows %.2f px of black per pixel and its darkest sibling %.2f, less than %.2f "
-                              "(drawn thin or light, the figure reads as a construction line)",
-                              s.tinte, dunkelste->tinte, mindestens);
+                std::snprintf(
+                    text, sizeof text,
+                    " shows %.2f px of black per pixel and its darkest sibling %.2f, less than %.2f "
+                    "(drawn thin or light, the figure reads as a construction line)",
+                    s.tinte, dunkelste->tinte, mindestens);
                 wie = text;
             }
             if (wie.empty())
