@@ -48,6 +48,13 @@ halte_freie_nummer() {
     return 1
 }
 
+# A desktop session names its session bus. Where none is named, libdbus launches one on the
+# program's first look for it, by a fork from Qt's D-Bus thread; under the sanitizers that child can
+# wait for ever on an allocator lock another thread held at the fork, and the test hangs. The
+# launcher is not installed, so the fork can only fail: a bus that is not there leaves the program
+# as it was (without a session bus), without the fork.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$ordner/kein_bus}
+
 mkfifo "$ordner/nummer"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "$bildschirm" 3>"$ordner/nummer" >"$ordner/server.log" 2>&1 &
 server=$!
