@@ -215,15 +215,20 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
     return {false, false, EAGAIN};
 }
 
-// `versuch` at each name of the row in turn, until one finds no other's or taken name.
+// `versuch` at each name of the row in turn, until one finds no other's or taken name: the name that
+// took it in `genommen`, empty where none did.
 Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
                               const std::function<Speicherergebnis(const QString&)>& versuch) {
     beiseite_in_reihe(pfad);
     for (int nummer = 1;; ++nummer) {
         genommen = name_in_reihe(pfad, nummer);
         const Speicherergebnis ergebnis = versuch(genommen);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) || nummer == letzte_nummer)
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
+            nummer == letzte_nummer) {
+            if (!ergebnis.gespeichert)
+                genommen.clear();
             return ergebnis;
+        }
     }
 }
 
@@ -240,9 +245,7 @@ Speicherergebnis haenge_beiseite_an(const QString& pfad, const std::function<QBy
     const char* warum = erster.nur_lesbar ? "ist eine eigene Datei des Benutzers, aber schreibgeschützt"
                         : erster.fehler == EWOULDBLOCK ? "wird von einem anderen Vorgang gehalten"
                                                        : "ist keine eigene Datei des Benutzers";
-    if (!ergebnis.gespeichert)
-        genommen.clear();
-    else if (genommen != pfad)
+    if (ergebnis.gespeichert && genommen != pfad)
         std::fprintf(stderr, "Numarel: %s %s; was beiseite gelegt wird, steht in %s.\n", qUtf8Printable(pfad),
                      warum, qUtf8Printable(QFileInfo(genommen).fileName()));
     return ergebnis;
