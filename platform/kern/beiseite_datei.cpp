@@ -251,6 +251,12 @@ Speicherergebnis haenge_beiseite_an(const QString& pfad, const std::function<QBy
     return ergebnis;
 }
 
+// The user's own files that keep parts beside `pfad` now: its row, then the copies a take-in has not
+// removed.
+QStringList dateien_mit_teilen(const QString& pfad) {
+    return eigene_beiseite_dateien(pfad).values() + eigene_beiseite_dateien(privater_name(pfad)).values();
+}
+
 }  // namespace
 
 QByteArray abdruck(const QByteArray& bytes) {
@@ -260,18 +266,15 @@ QByteArray abdruck(const QByteArray& bytes) {
 long long naechste_folge(const QString& pfad) {
     const QByteArray schluessel = QByteArray("\n") + folge_schluessel;
     long long hoechste = 0;
-    for (const QMap<int, QString>& reihe :
-         {eigene_beiseite_dateien(pfad), eigene_beiseite_dateien(privater_name(pfad))})
-        for (const QString& datei : reihe) {
-            const QByteArray bytes = lies_datei(datei).bytes;
-            for (qsizetype bei = bytes.indexOf(schluessel); bei >= 0;
-                 bei = bytes.indexOf(schluessel, bei + 1)) {
-                const qsizetype anfang = bei + schluessel.size();
-                qsizetype ende = anfang;
-                while (ende < bytes.size() && bytes[ende] >= '0' && bytes[ende] <= '9') ++ende;
-                hoechste = std::max(hoechste, bytes.mid(anfang, ende - anfang).toLongLong());
-            }
+    for (const QString& datei : dateien_mit_teilen(pfad)) {
+        const QByteArray bytes = lies_datei(datei).bytes;
+        for (qsizetype bei = bytes.indexOf(schluessel); bei >= 0; bei = bytes.indexOf(schluessel, bei + 1)) {
+            const qsizetype anfang = bei + schluessel.size();
+            qsizetype ende = anfang;
+            while (ende < bytes.size() && bytes[ende] >= '0' && bytes[ende] <= '9') ++ende;
+            hoechste = std::max(hoechste, bytes.mid(anfang, ende - anfang).toLongLong());
         }
+    }
     return hoechste == std::numeric_limits<long long>::max() ? hoechste : hoechste + 1;
 }
 
@@ -326,13 +329,12 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
 QStringList beiseite_neben_fremder_datei(const QString& pfad, const QString& datei) {
     if (!ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd)
         return {};
-    return eigene_beiseite_dateien(pfad).values() + eigene_beiseite_dateien(privater_name(pfad)).values();
+    return dateien_mit_teilen(pfad);
 }
 
 bool liegt_beiseite(const QString& pfad) {
     // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
-    return !eigene_beiseite_dateien(privater_name(pfad)).isEmpty() ||
-           !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
+    return !dateien_mit_teilen(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
 BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
