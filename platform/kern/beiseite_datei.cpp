@@ -24,6 +24,12 @@ namespace {
 // The row's last number only where an int ends: far beyond any folder's names.
 constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
+// What alone keeps parts beside or is taken in: the user's own regular file of one link, so that no
+// name of another's leads to them.
+bool ist_eigene_einzeldatei(const struct stat& st) {
+    return S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1;
+}
+
 // `pfad` taken apart as QFileInfo takes it, by hand, as views into it: every save of a key asks for the
 // names beside its file, and a QFileInfo, or each part a text of its own, costs more than the key's edit
 // of the file.
@@ -152,7 +158,7 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
 // the keeping as a save fails, by the disk or the folder, and the row's next name would fail alike.
 bool nicht_eigen(const QByteArray& name) {
     struct stat st {};
-    return ::lstat(name.constData(), &st) == 0 && !(S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1);
+    return ::lstat(name.constData(), &st) == 0 && !ist_eigene_einzeldatei(st);
 }
 
 // The folder's sync of a file's new entry, as a save's rename is followed by (synchronisiere_ordner); a
@@ -176,7 +182,7 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         if (fd < 0) {  // opened and refused, or not opened
             const int fehler = errno;
             // The user's own file of one link, opened and not locked: another holds it past 5 s.
-            if (S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1)
+            if (ist_eigene_einzeldatei(st))
                 return {false, true, EWOULDBLOCK};
             if (st.st_mode != 0 || nicht_eigen(name))
                 return {false, true, EPERM};
@@ -319,8 +325,8 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
         const int nummer = nummer_in_reihe(pfad, name);
         const QString datei = name_in_reihe(pfad, nummer);
         struct stat st {};
-        if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ist_eigen(st) && st.st_nlink == 1)
+        if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 &&
+            ist_eigene_einzeldatei(st))
             eigene[nummer] = datei;
     }
     return eigene;
