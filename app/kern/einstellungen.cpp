@@ -351,8 +351,7 @@ const GehalteneEinstellungen::Rechenwerte& GehalteneEinstellungen::rechenwerte(b
         datei_.sieh_nach();
     if (const std::tuple aus{datei_.fassung(), g.kanal->gegeben(), g.kanal->offen().size()}; aus != aus_) {
         aus_ = aus;
-        IniArbeitskopie jetzt(WString(datei_.pfad()),
-                              GeleseneDatei{GeleseneDatei::Stand::gelesen, datei_.kopie().als_datei()});
+        IniArbeitskopie jetzt(WString(datei_.pfad()), als_gelesen(datei_.kopie().als_datei()));
         g.schreibe_offene_in(jetzt);
         werte_ = {lies_einstellung(jetzt, einstellungen::parameter),
                   lies_einstellung(jetzt, einstellungen::ergebnis),

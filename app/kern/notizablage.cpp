@@ -65,10 +65,7 @@ Notizdatei::Aenderung neueste(const std::vector<Notizdatei::Aenderung>& aenderun
 }  // namespace
 
 Speicherergebnis lege_notizen_beiseite(const QString& datei, const QByteArray& inhalt, QString& name) {
-    const Speicherergebnis ergebnis = lege_beiseite_an(name_fuer_andere_notizen(datei), inhalt, name);
-    if (!ergebnis.gespeichert)
-        name.clear();
-    return ergebnis;
+    return lege_beiseite_an(name_fuer_andere_notizen(datei), inhalt, name);
 }
 
 BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {

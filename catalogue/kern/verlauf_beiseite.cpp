@@ -117,8 +117,7 @@ std::size_t schon_im_verlauf(const IniArbeitskopie& verlauf, const BeiseiteGeleg
     eigene_nummer = gelegt.eigene_nummer;
     gespeichert = gelegt.gespeichert;
     const auto gefunden = [&](int nummer, const QByteArray& bytes) {
-        const IniArbeitskopie gesehen(WString(verlaufsdatei_name),
-                                      GeleseneDatei{GeleseneDatei::Stand::gelesen, bytes});
+        const IniArbeitskopie gesehen(WString(verlaufsdatei_name), als_gelesen(bytes));
         return nummer == 0 ? 0 : finde_eigenen_eintrag(verlauf, verlaufskennung(gesehen, nummer));
     };
     const std::optional<LaufenderVerlauf>& l = gelegt.laufend;

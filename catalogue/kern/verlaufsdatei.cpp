@@ -82,7 +82,7 @@ template <class Lesen>
 auto bereinigt(const IniArbeitskopie& verlauf, Lesen lies) {
     if (wertreste(verlauf).empty())
         return lies(verlauf);
-    IniArbeitskopie kopie(WString(""), GeleseneDatei{GeleseneDatei::Stand::gelesen, verlauf.als_datei()});
+    IniArbeitskopie kopie(WString(""), als_gelesen(verlauf.als_datei()));
     bereinige_verlauf(kopie);
     return lies(std::as_const(kopie));
 }

@@ -5,8 +5,7 @@
 int EigenerVerlaufseintrag::finde(IniArbeitskopie& kopie, int jetzt) {
     if (nummer == 0 || fassung == jetzt)  // the copy it was left in still held
         return nummer;
-    const IniArbeitskopie zuletzt(WString(verlaufsdatei_name),
-                                  GeleseneDatei{GeleseneDatei::Stand::gelesen, gespeichert});
+    const IniArbeitskopie zuletzt(WString(verlaufsdatei_name), als_gelesen(gespeichert));
     const int gefunden = finde_eigenen_eintrag(kopie, verlaufskennung(zuletzt, nummer));
     // Numbered as the file reads cleaned: in a copy left uncleaned, the update would land elsewhere.
     if (gefunden != 0)

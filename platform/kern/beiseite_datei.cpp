@@ -24,6 +24,12 @@ namespace {
 // The row's last number only where an int ends: far beyond any folder's names.
 constexpr int letzte_nummer = std::numeric_limits<int>::max();
 
+// What alone keeps parts beside or is taken in: the user's own regular file of one link, so that no
+// name of another's leads to them.
+bool ist_eigene_einzeldatei(const struct stat& st) {
+    return S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1;
+}
+
 // `pfad` taken apart as QFileInfo takes it, by hand, as views into it: every save of a key asks for the
 // names beside its file, and a QFileInfo, or each part a text of its own, costs more than the key's edit
 // of the file.
@@ -152,7 +158,7 @@ int oeffne_eigene_gesperrt(const QByteArray& name, int art, struct stat& st) {
 // the keeping as a save fails, by the disk or the folder, and the row's next name would fail alike.
 bool nicht_eigen(const QByteArray& name) {
     struct stat st {};
-    return ::lstat(name.constData(), &st) == 0 && !(S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1);
+    return ::lstat(name.constData(), &st) == 0 && !ist_eigene_einzeldatei(st);
 }
 
 // The folder's sync of a file's new entry, as a save's rename is followed by (synchronisiere_ordner); a
@@ -176,7 +182,7 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
         if (fd < 0) {  // opened and refused, or not opened
             const int fehler = errno;
             // The user's own file of one link, opened and not locked: another holds it past 5 s.
-            if (S_ISREG(st.st_mode) && ist_eigen(st) && st.st_nlink == 1)
+            if (ist_eigene_einzeldatei(st))
                 return {false, true, EWOULDBLOCK};
             if (st.st_mode != 0 || nicht_eigen(name))
                 return {false, true, EPERM};
@@ -215,15 +221,20 @@ Speicherergebnis haenge_an(const QString& pfad, const std::function<QByteArray()
     return {false, false, EAGAIN};
 }
 
-// `versuch` at each name of the row in turn, until one finds no other's or taken name.
+// `versuch` at each name of the row in turn, until one finds no other's or taken name: the name that
+// took it in `genommen`, empty where none did.
 Speicherergebnis in_der_reihe(const QString& pfad, QString& genommen,
                               const std::function<Speicherergebnis(const QString&)>& versuch) {
     beiseite_in_reihe(pfad);
     for (int nummer = 1;; ++nummer) {
         genommen = name_in_reihe(pfad, nummer);
         const Speicherergebnis ergebnis = versuch(genommen);
-        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) || nummer == letzte_nummer)
+        if (ergebnis.gespeichert || (ergebnis.fehler != EEXIST && !ergebnis.fremd) ||
+            nummer == letzte_nummer) {
+            if (!ergebnis.gespeichert)
+                genommen.clear();
             return ergebnis;
+        }
     }
 }
 
@@ -240,12 +251,16 @@ Speicherergebnis haenge_beiseite_an(const QString& pfad, const std::function<QBy
     const char* warum = erster.nur_lesbar ? "ist eine eigene Datei des Benutzers, aber schreibgeschützt"
                         : erster.fehler == EWOULDBLOCK ? "wird von einem anderen Vorgang gehalten"
                                                        : "ist keine eigene Datei des Benutzers";
-    if (!ergebnis.gespeichert)
-        genommen.clear();
-    else if (genommen != pfad)
+    if (ergebnis.gespeichert && genommen != pfad)
         std::fprintf(stderr, "Numarel: %s %s; was beiseite gelegt wird, steht in %s.\n", qUtf8Printable(pfad),
                      warum, qUtf8Printable(QFileInfo(genommen).fileName()));
     return ergebnis;
+}
+
+// The user's own files that keep parts beside `pfad` now: its row, then the copies a take-in has not
+// removed.
+QStringList dateien_mit_teilen(const QString& pfad) {
+    return eigene_beiseite_dateien(pfad).values() + eigene_beiseite_dateien(privater_name(pfad)).values();
 }
 
 }  // namespace
@@ -257,18 +272,15 @@ QByteArray abdruck(const QByteArray& bytes) {
 long long naechste_folge(const QString& pfad) {
     const QByteArray schluessel = QByteArray("\n") + folge_schluessel;
     long long hoechste = 0;
-    for (const QMap<int, QString>& reihe :
-         {eigene_beiseite_dateien(pfad), eigene_beiseite_dateien(privater_name(pfad))})
-        for (const QString& datei : reihe) {
-            const QByteArray bytes = lies_datei(datei).bytes;
-            for (qsizetype bei = bytes.indexOf(schluessel); bei >= 0;
-                 bei = bytes.indexOf(schluessel, bei + 1)) {
-                const qsizetype anfang = bei + schluessel.size();
-                qsizetype ende = anfang;
-                while (ende < bytes.size() && bytes[ende] >= '0' && bytes[ende] <= '9') ++ende;
-                hoechste = std::max(hoechste, bytes.mid(anfang, ende - anfang).toLongLong());
-            }
+    for (const QString& datei : dateien_mit_teilen(pfad)) {
+        const QByteArray bytes = lies_datei(datei).bytes;
+        for (qsizetype bei = bytes.indexOf(schluessel); bei >= 0; bei = bytes.indexOf(schluessel, bei + 1)) {
+            const qsizetype anfang = bei + schluessel.size();
+            qsizetype ende = anfang;
+            while (ende < bytes.size() && bytes[ende] >= '0' && bytes[ende] <= '9') ++ende;
+            hoechste = std::max(hoechste, bytes.mid(anfang, ende - anfang).toLongLong());
         }
+    }
     return hoechste == std::numeric_limits<long long>::max() ? hoechste : hoechste + 1;
 }
 
@@ -313,8 +325,8 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
         const int nummer = nummer_in_reihe(pfad, name);
         const QString datei = name_in_reihe(pfad, nummer);
         struct stat st {};
-        if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ist_eigen(st) && st.st_nlink == 1)
+        if (nummer > 0 && ::lstat(QFile::encodeName(datei).constData(), &st) == 0 &&
+            ist_eigene_einzeldatei(st))
             eigene[nummer] = datei;
     }
     return eigene;
@@ -323,13 +335,12 @@ QMap<int, QString> eigene_beiseite_dateien(const QString& pfad) {
 QStringList beiseite_neben_fremder_datei(const QString& pfad, const QString& datei) {
     if (!ziel_hinter_eigenen_verweisen(QFile::encodeName(datei)).fremd)
         return {};
-    return eigene_beiseite_dateien(pfad).values() + eigene_beiseite_dateien(privater_name(pfad)).values();
+    return dateien_mit_teilen(pfad);
 }
 
 bool liegt_beiseite(const QString& pfad) {
     // A receipt alone is left by a take-in killed once its copies were gone: the next one removes it.
-    return !eigene_beiseite_dateien(privater_name(pfad)).isEmpty() ||
-           !eigene_beiseite_dateien(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
+    return !dateien_mit_teilen(pfad).isEmpty() || !eigene_beiseite_dateien(quittung_von(pfad)).isEmpty();
 }
 
 BeiseiteNamen::BeiseiteNamen(const QString& pfad_)

@@ -33,7 +33,8 @@ QString name_in_reihe(const QString& pfad, int nummer);
 // each part another window appended before.
 QString lege_zum_ende_beiseite(const QString& pfad, const std::function<QByteArray()>& bytes);
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes);
-// A new file of `bytes` (lege_datei_an) under the first free name of the row, named in `genommen`.
+// A new file of `bytes` (lege_datei_an) under the first free name of the row, named in `genommen`;
+// empty where none took it.
 Speicherergebnis lege_beiseite_an(const QString& pfad, const QByteArray& bytes, QString& genommen);
 
 // The user's own regular files of the row of `pfad`, by number (one look at the folder); whether any,

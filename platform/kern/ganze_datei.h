@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // How a save ended, for a caller that tells the user why it failed.
 struct Speicherergebnis {
@@ -102,6 +103,10 @@ struct GeleseneDatei {
     // ENODATA not to be read whole.
     int fehler = 0;
 };
+// Bytes held elsewhere (a save's, a kept part's) as a read of a file that holds them gives them.
+inline GeleseneDatei als_gelesen(QByteArray bytes) {
+    return {GeleseneDatei::Stand::gelesen, std::move(bytes)};
+}
 // Far beyond any notes, history or settings: reading a larger file whole could exhaust memory.
 inline constexpr qsizetype groesste_lesbare_datei = 64 * 1024 * 1024;
 // One open, one read while the file has more and one close: it is read on every keystroke.

@@ -58,8 +58,7 @@ void beende_sofort(Sofortablegen* lege_beiseite) {
         laufend.durch = true;
         if (laufend.daneben)
             laufend.daneben(genommen);
-        std::fprintf(stderr, "numarel: Beenden ohne zu warten; %s.\n",
-                     qUtf8Printable(folge_des_endes(laufend.pfad, genommen)));
+        sage_beim_sofortende(laufend.pfad, genommen);
     }
     // The answers of saves done, so that what a file holds is pending no more.
     nimm_antworten();

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 struct LaufendesUmbenennen;
@@ -70,6 +71,12 @@ inline bool geht_beiseite(bool am_ende, const QStringList& nur, const QString& p
 inline QString folge_des_endes(const QString& pfad, const std::optional<QString>& wo) {
     return wo ? "was nicht in " + pfad + " gespeichert ist, steht in " + *wo
               : pfad + " bleibt ohne die letzten Änderungen";
+}
+// The end at once's line on stderr of a file's changes: where they stand now (`wo`), or that the file
+// stays without them (none).
+inline void sage_beim_sofortende(const QString& pfad, const std::optional<QString>& wo) {
+    std::fprintf(stderr, "numarel: %s%s.\n", wo ? "Beenden ohne zu warten; " : "",
+                 qUtf8Printable(folge_des_endes(pfad, wo)));
 }
 
 // The process's end after the window has gone: every writer's saves on disk, then the notes' last save

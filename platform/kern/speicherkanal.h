@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -114,8 +113,7 @@ class Speicherkanal : public std::enable_shared_from_this<Speicherkanal<Art>>, p
                 pfad, aenderungen, gehalten_bis > 0, im_laufenden > 0 ? &vorn : nullptr);
             const std::optional<QString> wo = antwort ? std::optional(antwort->beiseite) : std::nullopt;
             if (!wo || !wo->isEmpty())
-                std::fprintf(stderr, "numarel: %s%s.\n", wo ? "Beenden ohne zu warten; " : "",
-                             qUtf8Printable(folge_des_endes(pfad, wo)));
+                sage_beim_sofortende(pfad, wo);
         }
     }
 
