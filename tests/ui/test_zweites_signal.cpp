@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 #include <chrono>
@@ -295,31 +296,63 @@ struct Fall {
     Haengen haengen;
     const char* was;
     // Where a keeping beside hangs: its file, which the second signal waits for.
-    const char* haengt_in = nullptr;
+    const char* haengt_in;
+    // The files whose changes the end at once kept beside itself, as its stderr names them.
+    const char* sofort_beiseite;
+    // Whether the rename let through may have taken every change of the history, as the keys typed
+    // before its save began go into it: then nothing of it is left to keep, and none is named.
+    bool verlauf_womoeglich_durch = false;
 };
 constexpr char neue_notizen_beiseite[] = "notizen_aus_anderem_fenster*.nmrl_neu_*";
+constexpr char alle_drei[] = "nmrl.ini nmrl_log.log notizen.txt";
 const Fall faelle[] = {
-    {SIGTERM, Haengen::jeder_schritt, "SIGTERM_JederSchritt"},
-    {SIGHUP, Haengen::jeder_schritt, "SIGHUP_JederSchritt"},
-    {SIGINT, Haengen::jeder_schritt, "SIGINT_JederSchritt"},
-    {SIGTERM, Haengen::umbenennen_bis_beiseite, "SIGTERM_UmbenennenNachDemBeiseite"},
-    {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen"},
-    {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus"},
-    {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus"},
+    {SIGTERM, Haengen::jeder_schritt, "SIGTERM_JederSchritt", nullptr, alle_drei},
+    {SIGHUP, Haengen::jeder_schritt, "SIGHUP_JederSchritt", nullptr, alle_drei},
+    {SIGINT, Haengen::jeder_schritt, "SIGINT_JederSchritt", nullptr, alle_drei},
+    {SIGTERM, Haengen::umbenennen_bis_beiseite, "SIGTERM_UmbenennenNachDemBeiseite", nullptr, alle_drei},
+    {SIGTERM, Haengen::ordner_sync, "SIGTERM_OrdnerSyncNachDemUmbenennen", nullptr, "nmrl.ini notizen.txt",
+     true},
+    {SIGTERM, Haengen::umbenennen_bis_zum_signal, "SIGTERM_UmbenennenUeberDasSignalHinaus", nullptr,
+     "nmrl.ini notizen.txt", true},
+    {SIGHUP, Haengen::umbenennen_ueber_das_ende_hinaus, "SIGHUP_UmbenennenUeberDasEndeHinaus", nullptr,
+     alle_drei},
     {SIGTERM, Haengen::notizen_beiseite, "SIGTERM_NotizenBeiseiteHaengtUeberDasEndeHinaus",
-     neue_notizen_beiseite},
+     neue_notizen_beiseite, "notizen.txt"},
     {SIGTERM, Haengen::verlauf_beiseite, "SIGTERM_VerlaufBeiseiteHaengtUeberDasEndeHinaus",
-     "nmrl_log_beiseite.log"},
+     "nmrl_log_beiseite.log", "nmrl_log.log"},
     {SIGHUP, Haengen::einstellungen_beiseite, "SIGHUP_EinstellungenBeiseiteHaengenUeberDasEndeHinaus",
-     "nmrl_beiseite.ini"},
-    {SIGTERM, Haengen::anhaenge_scheitern, "SIGTERM_AnhaengeBeiseiteScheiternBeimSync",
-     neue_notizen_beiseite},
+     "nmrl_beiseite.ini", "nmrl.ini"},
+    {SIGTERM, Haengen::anhaenge_scheitern, "SIGTERM_AnhaengeBeiseiteScheiternBeimSync", neue_notizen_beiseite,
+     alle_drei},
+    // Kept beside by the window's own keeping, which said it: nothing is left for the end at once.
     {SIGTERM, Haengen::notizen_beiseite_gelandet, "SIGTERM_NotizenBeiseiteUmbenanntDannHaengt",
-     "notizen_aus_anderem_fenster.txt"},
+     "notizen_aus_anderem_fenster.txt", ""},
 };
 
 void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.was;
+}
+
+constexpr char ende_stderr[] = "ende_stderr.txt";
+
+// The files the end at once says it kept beside, in its stderr's words, sorted by name; each as
+// "<file> ohne Datei <kept>" where the file it names is not there. Where `ohne_verlauf`, a history
+// named with its kept file there is left out.
+QString sofort_beiseite_gesagt(const QByteArray& gesagt, bool ohne_verlauf) {
+    static const QRegularExpression zeile(
+        "^numarel: Beenden ohne zu warten; was nicht in (.+) gespeichert ist, steht in (.+)\\.$",
+        QRegularExpression::MultilineOption);
+    QStringList dateien;
+    for (auto treffer = zeile.globalMatch(QString::fromUtf8(gesagt)); treffer.hasNext();) {
+        const QRegularExpressionMatch z = treffer.next();
+        const QString datei = QFileInfo(z.captured(1)).fileName();
+        if (!QFileInfo::exists(z.captured(2)))
+            dateien << datei + " ohne Datei " + z.captured(2);
+        else if (!ohne_verlauf || datei != "nmrl_log.log")
+            dateien << datei;
+    }
+    dateien.sort();
+    return dateien.join(' ');
 }
 
 class ZweitesSignalFall : public ZweitesSignal, public ::testing::WithParamInterface<Fall> {};
@@ -328,6 +361,9 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     const Fall& fall = GetParam();
     if (const char* rolle = testprozess_rolle()) {
         const int melden = uebernimm_rolle(rolle);
+        const int datei = ::open(ende_stderr, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (datei < 0 || ::dup2(datei, STDERR_FILENO) < 0)
+            ::_exit(125);
         fenster(hauptform(), melden, stoerung_bei(fall.haengen), false);
     }
     int meldungen = -1;
@@ -342,6 +378,13 @@ TEST_P(ZweitesSignalFall, EndsWithinASecondInAHungSaveAndTheNextStartTakesEachCh
     ::kill(kind, fall.signal);
     EXPECT_TRUE(geht_binnen(kind, milliseconds{1000}));
     ::close(meldungen);
+    // Each file whose changes the end at once kept beside is named on stderr with where they stand,
+    // and that file is there.
+    const QByteArray gesagt = lies_datei(ende_stderr);
+    EXPECT_EQ(sofort_beiseite_gesagt(gesagt, fall.verlauf_womoeglich_durch).toStdString(),
+              fall.sofort_beiseite)
+        << gesagt.toStdString();
+    QFile::remove(ende_stderr);
     // The rename under way at the second signal, the history's first save, is let through: the file
     // holds it before any take-in, none of it kept beside.
     if (fall.haengen == Haengen::umbenennen_bis_zum_signal) {
