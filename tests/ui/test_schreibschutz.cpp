@@ -68,6 +68,9 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             verarbeite_ereignisse();
             if (lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis) != 5)
                 gefunden |= nicht_in_kraft;
+            // Once the saves are answered: files the user made read-only keep their content by choice.
+            if (f.qt_widget()->findChild<QFrame*>("speichermeldung"))
+                gefunden |= meldung_erschienen;
             taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
             verarbeite_ereignisse();
             if (f.HasWindow())
