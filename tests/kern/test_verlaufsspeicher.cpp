@@ -294,6 +294,19 @@ TEST(Verlaufsspeicher, AKeyAfterAnOpeningWritesEachBoxAlsoWhereTheNewEntryHasThe
         << inhalt(s.datei).toStdString();
 }
 
+// The window's working folder changed after it opened its entry: the other folder's history holds no
+// entry of the window's, so a key there changes none of its entries, whatever their numbers.
+TEST(Verlaufsspeicher, AKeyAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOtherFile) {
+    QTemporaryDir eins, zwei;
+    const QString erste = eins.filePath(verlaufsdatei_name), andere = zwei.filePath(verlaufsdatei_name);
+    schreibe(andere, alte_eintraege(3));
+    Verlaufsspeicher fenster;
+    mache(fenster, erste, {oeffnung(1, "A"), taste(1, "5")});
+    mache(fenster, andere, {taste(1, "7")});
+    EXPECT_FALSE(inhalt(andere).contains("Parameter1=7")) << inhalt(andere).toStdString();
+    EXPECT_EQ(lies_verlaufseintrag(WString(erste), 1).parameter[0].qt(), "5");
+}
+
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
 // given through the window's channel: a reader of the file finds each state at least as new as the
 // one before and the newest at the end, the answers come saved and in the order of the actions,
