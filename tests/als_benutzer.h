@@ -7,15 +7,18 @@
 #include <ftw.h>
 #include <grp.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
 inline constexpr gid_t gewoehnliche_gruppe = 65534;     // nogroup
@@ -48,13 +51,33 @@ inline bool werde_gewoehnlicher_benutzer() {
     return !als_root() || werde_benutzer(gewoehnlicher_benutzer, gewoehnliche_gruppe);
 }
 
-// The result (0 to 125) of a child process, as it ended; -1 when it did not end by itself or could
-// not become the ordinary user (126 and above).
+// The result (0 to 125) in a child's exit status; -1 when it did not end by itself or could not
+// become the ordinary user (126 and above).
+inline int ergebnis_aus(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) < 126 ? WEXITSTATUS(status) : -1;
+}
+
+// The result of a child process, as it ended.
 inline int ergebnis_von(pid_t kind) {
     int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) >= 126)
-        return -1;
-    return WEXITSTATUS(status);
+    return kind >= 0 && ::waitpid(kind, &status, 0) == kind ? ergebnis_aus(status) : -1;
+}
+
+// The result of a child process that ended within `hoechstens`; one that did not is killed, and its
+// result is -1. A step caught in an endless loop then fails its test in that time rather than running
+// at full load until ctest's timeout.
+inline int ergebnis_binnen(pid_t kind, std::chrono::milliseconds hoechstens) {
+    const auto bis = std::chrono::steady_clock::now() + hoechstens;
+    for (int status = 0; kind >= 0; std::this_thread::sleep_for(std::chrono::milliseconds{5})) {
+        if (const pid_t geendet = ::waitpid(kind, &status, WNOHANG); geendet != 0)
+            return geendet == kind ? ergebnis_aus(status) : -1;
+        if (std::chrono::steady_clock::now() >= bis) {
+            ::kill(kind, SIGKILL);
+            ::waitpid(kind, nullptr, 0);
+            return -1;
+        }
+    }
+    return -1;
 }
 
 // The step's result as a child process forked from this one returned it, run as the ordinary user.

@@ -482,7 +482,8 @@ TEST_F(BeiseiteEinstellungen, OvertakenValuesNoFileCouldKeepAreSaidLostWithTheFi
 
 // A value kept beside at an end that could not wait for its save's rename, which landed after all: the
 // file holds the value already, so no other window overtook it; nothing is kept or said as overtaken.
-// So too for a value its own window gave earlier in the part, where the file holds the part's later one.
+// So too for a value its own window gave earlier in the part, where the file holds the part's later one,
+// and where another window saw the landed value and kept a later one beside: that window's goes in over it.
 TEST_F(BeiseiteEinstellungen, AKeptValueTheFileHoldsAlreadyIsNoneOvertaken) {
     struct Fall {
         const char* wie;
@@ -494,6 +495,8 @@ TEST_F(BeiseiteEinstellungen, AKeptValueTheFileHoldsAlreadyIsNoneOvertaken) {
         {"the value landed", "[KOMMA]\r\nergebnis=3\r\n", drei, 3},
         {"the part's later value landed", "[KOMMA]\r\nergebnis=7\r\n",
          drei + "[KOMMA]\r\nergebnis=7\r\n[GESEHEN]\r\nergebnis=3\r\n", 7},
+        {"another window's later part saw it landed", "[KOMMA]\r\nergebnis=3\r\n",
+         drei + "[BEISEITE]\r\nFolge=2\r\n[KOMMA]\r\nergebnis=4\r\n[GESEHEN]\r\nergebnis=3\r\n", 4},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);

@@ -52,9 +52,19 @@ TEST(Plattenstand, AReplacementOrAPermissionChangeShowsWhereSizeAndTimesStay) {
     EXPECT_EQ(ersetzt.geaendert_ns, alt.geaendert_ns);
     EXPECT_FALSE(ersetzt.gleich(alt));
 
+    // A write in place of the same size whose time is set back, as a copy that keeps the times makes it,
+    // shows only in the entry's last change.
+    std::this_thread::sleep_for(unsichere_zeit + std::chrono::milliseconds(10));
+    schreibe(pfad, "[1]\r\nGruppe=3\r\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0), 0);
+    const Plattenstand zurueckgestellt = stand_von(pfad);
+    EXPECT_EQ(zurueckgestellt.inode, ersetzt.inode);
+    EXPECT_EQ(zurueckgestellt.geaendert_ns, ersetzt.geaendert_ns);
+    EXPECT_FALSE(zurueckgestellt.gleich(ersetzt));
+
     // A file made unreadable keeps its bytes and times, not its state.
     ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
-    EXPECT_FALSE(stand_von(pfad).gleich(ersetzt));
+    EXPECT_FALSE(stand_von(pfad).gleich(zurueckgestellt));
 }
 
 }  // namespace

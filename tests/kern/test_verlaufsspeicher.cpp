@@ -294,6 +294,19 @@ TEST(Verlaufsspeicher, AKeyAfterAnOpeningWritesEachBoxAlsoWhereTheNewEntryHasThe
         << inhalt(s.datei).toStdString();
 }
 
+// The window's working folder changed after it opened its entry: the other folder's history holds no
+// entry of the window's, so a key there changes none of its entries, whatever their numbers.
+TEST(Verlaufsspeicher, AKeyAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOtherFile) {
+    QTemporaryDir eins, zwei;
+    const QString erste = eins.filePath(verlaufsdatei_name), andere = zwei.filePath(verlaufsdatei_name);
+    schreibe(andere, alte_eintraege(3));
+    Verlaufsspeicher fenster;
+    mache(fenster, erste, {oeffnung(1, "A"), taste(1, "5")});
+    mache(fenster, andere, {taste(1, "7")});
+    EXPECT_FALSE(inhalt(andere).contains("Parameter1=7")) << inhalt(andere).toStdString();
+    EXPECT_EQ(lies_verlaufseintrag(WString(erste), 1).parameter[0].qt(), "5");
+}
+
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
 // given through the window's channel: a reader of the file finds each state at least as new as the
 // one before and the newest at the end, the answers come saved and in the order of the actions,
@@ -550,6 +563,53 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
             EXPECT_EQ(verlauf.toStdString(), umbenannt_haette.toStdString());
         }
     }
+}
+
+// A rename over the history that stands until it is let go, after the end's look at it.
+std::atomic<bool> umbenennen_erreicht{false};
+std::atomic<bool> umbenennen_frei{false};
+int umbenennen_steht(Speicherschritt schritt, const QString& ziel) {
+    if (schritt != Speicherschritt::umbenennen || QFileInfo(ziel).fileName() != verlaufsdatei_name)
+        return 0;
+    umbenennen_erreicht = true;
+    while (!umbenennen_frei) std::this_thread::sleep_for(milliseconds{1});
+    return 0;
+}
+
+// The end at once while the window's first save, which opened its entry, stands in its rename and a key
+// waits behind it: the end tells its keeping that the opening is the running save's, so that where the
+// rename lands after all, the next start opens the entry no second time and takes the key in.
+TEST(VerlaufBeiseite, TheEndAtOnceBesideARenameNotThroughCountsTheRunningSavesActions) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(verlaufsdatei_name);
+    const auto binnen_20_s = [](const std::function<bool()>& gilt) {
+        for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{20}; !gilt();
+             std::this_thread::sleep_for(milliseconds{1}))
+            if (std::chrono::steady_clock::now() >= bis)
+                return false;
+        return true;
+    };
+    // In a child: the end's hand-off holds for the rest of the process.
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        speicher_stoerung = &umbenennen_steht;
+        const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
+        kanal->gib(datei, oeffnung(1, "A"));
+        if (!binnen_20_s([] { return umbenennen_erreicht.load(); }))
+            ::_exit(2);
+        kanal->gib(datei, taste(1, "5"));
+        const void* gehalten = uebergabe_zum_ende();
+        kanal->lege_sofort_beiseite(gehalten, uebergabe_umbenannt());
+        umbenennen_frei = true;
+        ::_exit(binnen_20_s([&] { return inhalt(datei).contains("Name=A"); }) ? 0 : 3);
+    }
+    ASSERT_EQ(ergebnis_binnen(kind, std::chrono::seconds{60}), 0) << "2: no rename began, 3: it never landed";
+    Verlaufsspeicher start;
+    mache(start, datei, {});
+    const QByteArray verlauf = inhalt(datei);
+    EXPECT_EQ(verlauf.count("Name=A\r\n"), 1) << verlauf.toStdString();
+    EXPECT_EQ(verlauf.count("Parameter1=5\r\n"), 1) << verlauf.toStdString();
+    EXPECT_FALSE(liegt_beiseite(verlauf_beiseite_von(datei)));
 }
 
 // A damaged line, a part cut short by a full disk (with the next part appended right after its last

@@ -201,8 +201,10 @@ TEST_F(NichtBeschreibbar, AFolderTheUserMayNotWriteIsSaidAtTheFirstSave) {
     const QString ordner = pfad("lehrer");
     ASSERT_TRUE(QDir().mkdir(ordner));
     ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
-    EXPECT_EQ(ergebnis_von(starte_testprozess(QFile::encodeName(ordner))),
-              notizen_gesagt | verlauf_gesagt | ohne_wiederholen);
+    // The window's part ends within a fraction of a second: one that keeps trying for good is stopped.
+    EXPECT_EQ(ergebnis_binnen(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20)),
+              notizen_gesagt | verlauf_gesagt | ohne_wiederholen)
+        << "-1: the window did not end in 20 s";
 }
 
 // The folder's sync fails after each rename: every file holds its change, nothing stays pending for

@@ -68,6 +68,9 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
             verarbeite_ereignisse();
             if (lies_einstellung(*einstellungen_wie_gesetzt(), einstellungen::ergebnis) != 5)
                 gefunden |= nicht_in_kraft;
+            // Once the saves are answered: files the user made read-only keep their content by choice.
+            if (f.qt_widget()->findChild<QFrame*>("speichermeldung"))
+                gefunden |= meldung_erschienen;
             taste(box_von(f, 1), Qt::Key_Q, Qt::ControlModifier);
             verarbeite_ereignisse();
             if (f.HasWindow())
@@ -125,9 +128,12 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         }
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), c.ordner), 0);
 
-        const int ergebnis = ergebnis_von(starte_testprozess(QFile::encodeName(ordner)));
+        // The window's part ends within a fraction of a second: one that keeps trying for good is stopped.
+        const int ergebnis =
+            ergebnis_binnen(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20));
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
-        ASSERT_GE(ergebnis, 0) << c.wie << ": the window did not run as an ordinary user";
+        ASSERT_GE(ergebnis, 0) << c.wie
+                               << ": the window did not run as an ordinary user or did not end in 20 s";
         EXPECT_EQ(ergebnis & fenster_fehlt, 0) << c.wie << ": the window did not come up or end";
         EXPECT_EQ(ergebnis & nicht_in_kraft, 0) << c.wie << ": the decimals chosen";
         EXPECT_EQ((ergebnis & meldung_erschienen) != 0, c.gesagt) << c.wie << ": a message";
