@@ -307,6 +307,21 @@ TEST(Verlaufsspeicher, AKeyAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOther
     EXPECT_EQ(lies_verlaufseintrag(WString(erste), 1).parameter[0].qt(), "5");
 }
 
+// The same where the key after the change is kept beside, as the end keeps what it could not save, and
+// the other folder's history is a copy of the first's (copied while the window ran): its entry looks
+// like the window's, but is not the window's, so the next start there puts the key into none of them.
+TEST(Verlaufsspeicher, AKeyKeptBesideAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOtherFile) {
+    QTemporaryDir eins, zwei;
+    const QString erste = eins.filePath(verlaufsdatei_name), andere = zwei.filePath(verlaufsdatei_name);
+    Verlaufsspeicher fenster;
+    mache(fenster, erste, {oeffnung(1, "A"), taste(1, "5")});
+    schreibe(andere, inhalt(erste));
+    ASSERT_TRUE(fenster.lege_beiseite(andere, {taste(1, "7")}));
+    Verlaufsspeicher start;
+    mache(start, andere, {});
+    EXPECT_FALSE(inhalt(andere).contains("Parameter1=7")) << inhalt(andere).toStdString();
+}
+
 // Keys into one entry as fast as a window gives them, while every save is slow, each key's action
 // given through the window's channel: a reader of the file finds each state at least as new as the
 // one before and the newest at the end, the answers come saved and in the order of the actions,
