@@ -106,12 +106,13 @@ QUELLORDNER = frozenset(d for d in os.listdir(WURZEL) if os.path.isdir(os.path.j
 ANONYM = "(anonymous namespace)::"
 STAND_AUF_BEIDEN = {
     "platform/kern/eigene_dateien": (
-        {ANONYM + "fork_generation", ANONYM + "fremder_ordner_gesetzt", ANONYM + "fremder_ordner()::pfad",
-         "sage_fremd(QString const&)::gesagt", "sage_fremd(QString const&)::schutz",
-         ANONYM + "speicherungsumstand"},
-        "the fork count and the working folder reached through another's link, set once and read through "
-        "atomics; what was said of another's files, under its mutex; the save's one-shot look, a thread's "
-        "own, set only where a lock stands, which the window's thread never takes"),
+        {ANONYM + "fork_generation", ANONYM + "benutzer_des_prozesses", ANONYM + "fremder_ordner_gesetzt",
+         ANONYM + "fremder_ordner()::pfad", "sage_fremd(QString const&)::gesagt",
+         "sage_fremd(QString const&)::schutz", ANONYM + "speicherungsumstand"},
+        "the fork count, the process's user as last asked (asked anew in a forked child) and the working "
+        "folder reached through another's link, set once and read through atomics; what was said of "
+        "another's files, under its mutex; the save's one-shot look, a thread's own, set only where a "
+        "lock stands, which the window's thread never takes"),
     "platform/kern/ganze_datei": (
         {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt",
          ANONYM + "uebergabe()::u"},

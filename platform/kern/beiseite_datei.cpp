@@ -347,7 +347,9 @@ BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
     : pfad(pfad_),
       privat(privater_name(pfad_)),
       quittung(quittung_von(pfad_)),
-      quittung_kodiert(QFile::encodeName(quittung)) {}
+      quittung_kodiert(QFile::encodeName(quittung)),
+      unlesbar(rest_von(pfad_, unlesbares)),
+      ueberholt(rest_von(pfad_, ueberholtes)) {}
 
 BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
     : eigene_namen_(std::in_place, pfad), namen_(*eigene_namen_), datei_(datei), aufnehmen_(aufnehmen) {
@@ -477,8 +479,8 @@ QByteArray wo_aufgehoben(const QString& genommen, const char* verb, const QByteA
 std::pair<QString, QString> BeiseiteAufnahme::erledigt(const QByteArray& unlesbar,
                                                        const QByteArray& eigenes_ueberholtes) {
     const QByteArray ueberholt = ueberholt_offen_ + eigenes_ueberholtes;
-    const std::pair<QString, QString> genommen{hebe_auf(rest_von(namen_.pfad, unlesbares), unlesbar),
-                                               hebe_auf(rest_von(namen_.pfad, ueberholtes), ueberholt)};
+    const std::pair<QString, QString> genommen{hebe_auf(namen_.unlesbar, unlesbar),
+                                               hebe_auf(namen_.ueberholt, ueberholt)};
     ueberholtes_verloren_ = !ueberholt.isEmpty() && genommen.second.isEmpty();
     if (!unlesbar.isEmpty())
         std::fprintf(stderr,

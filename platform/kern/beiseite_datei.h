@@ -122,6 +122,9 @@ struct BeiseiteNamen {
     QString privat;               // the first name of the row of private copies
     QString quittung;             // the first name of the receipts' row
     QByteArray quittung_kodiert;  // as the system spells it, for the look at it
+    // The first names of the rows that keep what a take-in could not: every save asks for them.
+    QString unlesbar;
+    QString ueberholt;
 };
 
 // The files kept beside `pfad`, taken in by the next start's save of `datei` under the folder's lock.

@@ -21,14 +21,30 @@ namespace {
 // Counts the forks this process came from: a child of a fork counts one more than its parent, so
 // that a user asked before the fork is asked again. Process-wide by design: it is the process's.
 std::atomic<int> fork_generation{0};
-[[maybe_unused]] const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] { ++fork_generation; });
+// The effective user as the process last asked the system, -1 before: every save judges by it, and
+// nothing of the program changes it. A child of fork may become another (the tests' children do, and
+// then save), so the child asks anew.
+std::atomic<long long> benutzer_des_prozesses{-1};
+[[maybe_unused]] const int fork_gezaehlt = ::pthread_atfork(nullptr, nullptr, [] {
+    ++fork_generation;
+    benutzer_des_prozesses = -1;
+});
+
+uid_t benutzer_dieses_prozesses() {
+    long long uid = benutzer_des_prozesses.load(std::memory_order_relaxed);
+    if (uid < 0) {
+        uid = ::geteuid();
+        benutzer_des_prozesses.store(uid, std::memory_order_relaxed);
+    }
+    return static_cast<uid_t>(uid);
+}
 
 thread_local Speicherungsumstand* speicherungsumstand = nullptr;
 
 }  // namespace
 
 Speicherungsumstand::Speicherungsumstand()
-    : uid(::geteuid()), prozess(fork_generation.load()), vorher(speicherungsumstand) {
+    : uid(benutzer_dieses_prozesses()), prozess(fork_generation.load()), vorher(speicherungsumstand) {
     speicherungsumstand = this;
 }
 

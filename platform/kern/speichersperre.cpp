@@ -172,13 +172,15 @@ Speichersperre::Speichersperre(const QString& datei, Sperrplatz& platz) : platz_
     // The name's own folder first, the look along the user's links under its lock (also the save's
     // first look where the name is no link); where it leads elsewhere, that folder's instead, thrice.
     // In the system's spelling throughout: a key's save takes the lock, and it is read only when said.
-    const QByteArray name = QFile::encodeName(datei);
+    const QByteArray name = platz_.kodiert(datei);
     Verweisziel ziel{.pfad = name};
     for (int versuch = 0;; ++versuch) {
-        const QByteArray ordner = ordner_von(ziel.pfad);
+        const QByteArray genommen_fuer = ziel.pfad;
+        const QByteArray ordner = ordner_von(genommen_fuer);
         nimm(ordner);
         ziel = ziel_hinter_eigenen_verweisen(name);
-        if (ordner_von(ziel.pfad) == ordner || versuch == 2)
+        // A name no link led elsewhere lies in the folder taken for it: no second look at its text.
+        if (ziel.pfad == genommen_fuer || ordner_von(ziel.pfad) == ordner || versuch == 2)
             break;
         platz_.lass_los();
         grund_ = Grund::besetzt;
@@ -215,6 +217,14 @@ void Speichersperre::nimm(const QByteArray& ordner) {
         }
     platz_.gehalten_ = !dateien.empty();
     grund_ = platz_.gehalten_ ? Grund::keiner : Grund::keine_datei;
+}
+
+const QByteArray& Sperrplatz::kodiert(const QString& datei) {
+    if (datei != datei_) {
+        datei_ = datei;
+        datei_kodiert_ = QFile::encodeName(datei);
+    }
+    return datei_kodiert_;
 }
 
 bool Sperrplatz::haelt(const QByteArray& ordner, const struct stat& ordner_st) const {

@@ -60,6 +60,8 @@ class Sperrplatz {
     bool haelt(const QByteArray& ordner, const struct stat& ordner_st) const;
     void finde(const QByteArray& ordner, const struct stat& ordner_st, bool da);
     void nimm_reihe(const QByteArray& ordner);  // every file of the user's row in the folder
+    // `datei` as the system spells it, kept for the next try: a writer saves one file again and again.
+    const QByteArray& kodiert(const QString& datei);
 
     QByteArray ordner_;  // found for
     struct stat ordner_st_ {};
@@ -69,6 +71,8 @@ class Sperrplatz {
     QVarLengthArray<Datei, 2> dateien_;
     bool gehalten_ = false;
     QByteArray sperrdatei_;
+    QString datei_;  // the file of the last try, and its name as the system spells it
+    QByteArray datei_kodiert_;
 };
 
 class Speichersperre {
