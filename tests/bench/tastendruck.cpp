@@ -1157,14 +1157,18 @@ void systemaufrufe_je_taste(benchmark::State& state) {
             if (name != "futex")
                 ganze_aufrufe += std::round(paar.first) - std::round(paar.second);
         const std::pair<double, double> futex = namen["futex"];
-        // The key's calls the floor does not make: its one look at the settings file, the save's look
-        // for a take-in's receipt, and the lock's look at the folder it guards, whose device and inode
-        // name the user's own lock. Every other call a key makes the floor makes as well, the writes
-        // that wake an event loop and the stamp of the clock's time on the saved file included.
+        // The key's calls beside the floor's, by name: two looks and two flocks more, one open, one
+        // close and the user's id fewer, one call in all. The looks are its one look at the settings
+        // file and the lock's look at the folder it guards, whose device and inode name the user's
+        // own lock; the flocks the lock let go at the burst's end and the new file's lock from its
+        // making; the floor opens and closes its lock file on every key and asks for its user, which
+        // the program keeps. Every other call a key makes the floor makes as well, the writes that
+        // wake an event loop and the stamp of the clock's time on the saved file included. So the
+        // goal is that one call: one more a key fails it.
         std::printf(
             "\ngoals:\n  keystroke system calls - threaded floor's, whole calls but futex: %s (futex %.1f "
             "- %.1f, a figure)\n\n",
-            ziel(ganze_aufrufe, 3).c_str(), futex.first, futex.second);
+            ziel(ganze_aufrufe, 1).c_str(), futex.first, futex.second);
         state.counters["keystroke system calls"] = taste.gesamt;
         state.counters["threaded floor system calls"] = boden.gesamt;
     }
