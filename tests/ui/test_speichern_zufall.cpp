@@ -146,6 +146,13 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "dritter_pflanzer,zweiter_benutzer"},
+    // A window's decimals kept beside at two signals, having seen none of another window's saved after:
+    // taken in as overtaken, and said so, by that other window, which was running already when they
+    // were given.
+    {5101584498618560281ULL,
+     "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
+     "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
+     "dritter_pflanzer,zweiter_benutzer"},
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
@@ -278,6 +285,9 @@ struct Eintrag {
 struct Einstellungswert {
     int fenster;
     int wert;
+    // The windows running when it was given, its own among them: a take-in of any of them, or of a
+    // window started after, may find its value kept beside and say it gave way.
+    std::vector<int> laufende;
 };
 
 // Whether `bytes` read within `ms` from `fd`.
@@ -582,7 +592,11 @@ class Lauf {
                     while (std::any_of(einstellungen_.begin(), einstellungen_.end(),
                                        [wert](const Einstellungswert& v) { return v.wert == wert; }))
                         ++wert;
-                    einstellungen_.push_back({f.nummer, wert});
+                    std::vector<int> laufende;
+                    for (const Fenster& l : fenster_)
+                        if (l.lebt)
+                            laufende.push_back(l.nummer);
+                    einstellungen_.push_back({f.nummer, wert, laufende});
                     ablauf_ << QString("Fenster %1: Optionen, ergebnis=%2").arg(f.nummer).arg(wert);
                     sende(f, {zufallsbefehl::optionen, wert, 0, 0});
                 }
@@ -784,9 +798,15 @@ class Lauf {
     bool ueberholt(const Einstellungswert& w) const {
         const bool anderes = std::any_of(einstellungen_.begin(), einstellungen_.end(),
                                          [&](const Einstellungswert& v) { return v.fenster != w.fenster; });
-        const bool gesagt =
-            std::any_of(fenster_.begin() + w.fenster, fenster_.end(), &sagte_einstellungen_ueberholt);
-        if (anderes && std::any_of(fenster_.begin() + w.fenster, fenster_.end(), &sagte_ueberholt_verloren))
+        const auto sagte_es = [&](bool (*sagte)(const Fenster&)) {
+            return std::any_of(fenster_.begin(), fenster_.end(), [&](const Fenster& f) {
+                return (f.nummer > w.fenster ||
+                        std::find(w.laufende.begin(), w.laufende.end(), f.nummer) != w.laufende.end()) &&
+                       sagte(f);
+            });
+        };
+        const bool gesagt = sagte_es(&sagte_einstellungen_ueberholt);
+        if (anderes && sagte_es(&sagte_ueberholt_verloren))
             return true;
         if (!anderes || !gesagt)
             return false;
