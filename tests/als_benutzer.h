@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <thread>
 
 inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
@@ -63,20 +64,32 @@ inline int ergebnis_von(pid_t kind) {
     return kind >= 0 && ::waitpid(kind, &status, 0) == kind ? ergebnis_aus(status) : -1;
 }
 
+// The exit status of the child `kind` once it ended within `hoechstens`; none where it did not.
+inline std::optional<int> status_binnen(pid_t kind, std::chrono::milliseconds hoechstens) {
+    for (const auto bis = std::chrono::steady_clock::now() + hoechstens;
+         std::chrono::steady_clock::now() < bis; std::this_thread::sleep_for(std::chrono::milliseconds{5})) {
+        int status = 0;
+        if (kind >= 0 && ::waitpid(kind, &status, WNOHANG) == kind)
+            return status;
+    }
+    return std::nullopt;
+}
+
+// The child `kind` killed where it still runs, and reaped.
+inline void toete_kind(pid_t kind) {
+    if (kind >= 0 && ::waitpid(kind, nullptr, WNOHANG) == 0) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+    }
+}
+
 // The result of a child process that ended within `hoechstens`; one that did not is killed, and its
 // result is -1. A step caught in an endless loop then fails its test in that time rather than running
 // at full load until ctest's timeout.
 inline int ergebnis_binnen(pid_t kind, std::chrono::milliseconds hoechstens) {
-    const auto bis = std::chrono::steady_clock::now() + hoechstens;
-    for (int status = 0; kind >= 0; std::this_thread::sleep_for(std::chrono::milliseconds{5})) {
-        if (const pid_t geendet = ::waitpid(kind, &status, WNOHANG); geendet != 0)
-            return geendet == kind ? ergebnis_aus(status) : -1;
-        if (std::chrono::steady_clock::now() >= bis) {
-            ::kill(kind, SIGKILL);
-            ::waitpid(kind, nullptr, 0);
-            return -1;
-        }
-    }
+    if (const std::optional<int> status = status_binnen(kind, hoechstens))
+        return ergebnis_aus(*status);
+    toete_kind(kind);
     return -1;
 }
 

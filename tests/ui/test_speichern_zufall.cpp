@@ -297,17 +297,6 @@ bool lies_binnen(int fd, milliseconds ms) {
     return ::poll(&p, 1, static_cast<int>(ms.count())) == 1 && ::read(fd, &c, 1) == 1;
 }
 
-// The exit status of `pid` once it ended within `ms`; nullopt where it did not.
-std::optional<int> ende_binnen_von(pid_t pid, milliseconds ms) {
-    for (const auto bis = steady_clock::now() + ms; steady_clock::now() < bis;) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        std::this_thread::sleep_for(milliseconds{5});
-    }
-    return std::nullopt;
-}
-
 class Lauf {
   public:
     Lauf(std::uint64_t saat, const QString& ordner, const std::map<Art, bool>& an)
@@ -475,7 +464,7 @@ class Lauf {
             // The window stays where its notes can be neither saved nor kept beside, and says so:
             // a second Ctrl+Q ends.
             for (const auto bis = steady_clock::now() + ende_binnen; !status && steady_clock::now() < bis;) {
-                status = ende_binnen_von(f.pid, milliseconds{100});
+                status = status_binnen(f.pid, milliseconds{100});
                 if (!status && !f.zweimal_q && hat_gesagt(f, "weder gespeichert noch daneben abgelegt")) {
                     sende_ohne_warten(f, {zufallsbefehl::beenden, 0, 0, 0});
                     f.zweimal_q = true;
@@ -485,28 +474,28 @@ class Lauf {
         } else if (wie == zufallsbefehl::x_ende) {
             weg = "X-Server weg";
             sende_ohne_warten(f, {zufallsbefehl::x_ende, 0, 0, 0});
-            status = ende_binnen_von(f.pid, ende_binnen);
+            status = status_binnen(f.pid, ende_binnen);
         } else if (wie == 's') {
             weg = QString("Signal %1").arg(signal);
             ::kill(f.pid, signal);
-            status = ende_binnen_von(f.pid, ende_binnen);
+            status = status_binnen(f.pid, ende_binnen);
         } else if (wie == '2') {
             weg = QString("zwei Signale %1").arg(signal);
             ::kill(f.pid, signal);
             std::this_thread::sleep_for(milliseconds{zahl(0, 300)});
             ::kill(f.pid, signal);
-            status = ende_binnen_von(f.pid, sofort_binnen);
+            status = status_binnen(f.pid, sofort_binnen);
         } else if (wie == 'Q') {
             weg = QString("Strg+Q, dann Signal %1").arg(signal);
             sende_ohne_warten(f, {zufallsbefehl::beenden, 0, 0, 0});
             std::this_thread::sleep_for(milliseconds{zahl(20, 300)});
             ::kill(f.pid, signal);
-            status = ende_binnen_von(f.pid, ende_binnen);
+            status = status_binnen(f.pid, ende_binnen);
         } else {
             weg = "SIGKILL";
             ::kill(f.pid, SIGKILL);
             f.getoetet = true;
-            status = ende_binnen_von(f.pid, ende_binnen);
+            status = status_binnen(f.pid, ende_binnen);
         }
         ablauf_ << QString("Fenster %1 beendet: %2").arg(f.nummer).arg(weg);
         f.lebt = false;

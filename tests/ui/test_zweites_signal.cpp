@@ -96,14 +96,10 @@ char lies_meldung(int fd, int ms) {
 
 // Whether `kind` is gone within `hoechstens`; it is killed where not.
 bool geht_binnen(pid_t kind, milliseconds hoechstens) {
-    for (const auto bis = steady_clock::now() + hoechstens; steady_clock::now() < bis;) {
-        if (::waitpid(kind, nullptr, WNOHANG) == kind)
-            return true;
-        std::this_thread::sleep_for(milliseconds{5});
-    }
-    ::kill(kind, SIGKILL);
-    ::waitpid(kind, nullptr, 0);
-    return false;
+    const bool gegangen = status_binnen(kind, hoechstens).has_value();
+    if (!gegangen)
+        toete_kind(kind);
+    return gegangen;
 }
 
 int zaehle(const QByteArray& bytes, const QByteArray& was) {
