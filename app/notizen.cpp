@@ -100,11 +100,9 @@ void Form1_Numarel::speichere_notizen(bool beim_ende) {
     if (beim_ende)
         notizen_kanal->ueberlebe_den_besitzer([pfad = notizen_pfad](const Notizdatei::Antwort& antwort) {
             if (antwort.zustand && !antwort.zustand->isEmpty())
-                std::fprintf(
-                    stderr, "numarel: %s\n",
-                    qUtf8Printable(QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert; "
-                                           "diese Notizen stehen in %1, die des anderen Fensters in %2.")
-                                       .arg(pfad, *antwort.zustand)));
+                std::fprintf(stderr, "numarel: %s\n",
+                             qUtf8Printable(anderes_fenster_hat_notizen_gespeichert(
+                                 antwort, pfad, *antwort.zustand, false)));
         });
 }
 

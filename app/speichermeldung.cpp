@@ -254,12 +254,25 @@ void melde_daneben_beim_start(WForm& form, Gespeichertes datei, const QStringLis
                      daneben.join(", "));
 }
 
+QString anderes_fenster_hat_notizen_gespeichert(const Notizdatei::Antwort& antwort, const QString& datei,
+                                                const QString& beiseite, bool in_der_zeile) {
+    // Only a save that held put these notes into the file; one that failed left the other window's
+    // there, and its own message says what becomes of these.
+    QString wo =
+        antwort.ergebnis.gespeichert
+            ? QString("diese Notizen stehen in %1, die des anderen Fensters in %2.").arg(datei, beiseite)
+            : QString("die Notizen des anderen Fensters stehen in %1.").arg(beiseite);
+    if (in_der_zeile)
+        wo[0] = wo[0].toUpper();
+    return QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert") +
+           (in_der_zeile ? " !\n" : "; ") + wo;
+}
+
 void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal) {
     if (!antwort.zustand->isEmpty())
-        sage_im_fenster(form,
-                        QString("Ein anderes Fenster hat die Notizen inzwischen gespeichert !\nDiese "
-                                "Notizen stehen in %1, die des anderen Fensters in %2.")
-                            .arg(name_von(Gespeichertes::notizen), QFileInfo(*antwort.zustand).fileName()));
+        sage_im_fenster(
+            form, anderes_fenster_hat_notizen_gespeichert(antwort, name_von(Gespeichertes::notizen),
+                                                          QFileInfo(*antwort.zustand).fileName(), true));
     sage_speicherung(form, Gespeichertes::notizen, antwort.ergebnis, std::move(nochmal));
 }

@@ -45,6 +45,10 @@ void melde_notizdatei_beim_start(WForm& form, const Speicherergebnis& nicht_erse
 // their folder), where no take-in brings it there: notes the box does not hold, the history's or the
 // settings' parts kept beside a file of another's (beiseite_neben_fremder_datei).
 void melde_daneben_beim_start(WForm& form, Gespeichertes datei, const QStringList& daneben);
+// That another window saved the notes meanwhile, its notes now at `beiseite`, and, where the save held,
+// that these stand in `datei`: for the window's line (`in_der_zeile`), else for stderr after "numarel: ".
+QString anderes_fenster_hat_notizen_gespeichert(const Notizdatei::Antwort& antwort, const QString& datei,
+                                                const QString& beiseite, bool in_der_zeile);
 // What a save of the notes did: another's notes kept beside, and how the save ended.
 void sage_notizsicherung_im_fenster(WForm& form, const Notizdatei::Antwort& antwort,
                                     std::function<void()> nochmal);

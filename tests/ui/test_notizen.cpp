@@ -1047,6 +1047,90 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
     EXPECT_EQ(hauptform().rtb_notizen->GetText().qt(), "z" + zuvor);
 }
 
+// A save that kept another window's notes beside and then could not replace the file never says these
+// notes stand in it: the line, or at the end stderr, names where the other window's went, and the
+// failure's own message follows; the file keeps the other window's notes. A save that held, whose
+// folder's sync failed, says where both stand, as any save that held.
+TEST_F(Notizen, ASaveThatKeptAnotherWindowsNotesButFailedNamesOnlyWhereThoseStand) {
+    struct Fall {
+        const char* wie;
+        bool beim_ende;  // the end's save fails, said on stderr; else the timer's, said in the line
+        Speicherschritt schritt;
+        int fehler;
+        bool gehalten;  // the file holds these notes all the same
+    };
+    const Fall faelle[] = {
+        {"full disk while typing", false, Speicherschritt::schreiben, ENOSPC, false},
+        {"read-only file system at the rename while typing", false, Speicherschritt::umbenennen, EROFS,
+         false},
+        {"folder sync failed while typing", false, Speicherschritt::ordner_sync, EIO, true},
+        {"disk error at the end", true, Speicherschritt::sync, EIO, false},
+        {"folder not to be written at the rename at the end", true, Speicherschritt::umbenennen, EACCES,
+         false},
+        {"folder sync failed at the end", true, Speicherschritt::ordner_sync, EIO, true},
+    };
+    const QByteArray des_anderen = "{\\rtf1 des anderen}";
+    const QString anderes = "Ein anderes Fenster hat die Notizen inzwischen gespeichert";
+    for (const Fall& c : faelle) {
+        for (const QString& rest : QDir(".").entryList(QDir::Files | QDir::Hidden)) QFile::remove(rest);
+        schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
+        Form1_Numarel& f = hauptform();
+        f.rtb_notizen->qt_textedit()->setFocus();
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), des_anderen).gespeichert) << c.wie;
+        QByteArray inhalt;
+        std::string gesagt;
+        {
+            // At the end the window's last save and the end's retry of it both fail.
+            const FehlendeSpeicherung stoerung("notizen.txt", c.schritt, c.beim_ende ? 2 : 1, c.fehler);
+            tippe(f.rtb_notizen, "Notiz");
+            inhalt = f.rtb_notizen->GetContent(false);
+            if (c.beim_ende) {
+                ::testing::internal::CaptureStderr();
+                schliesse_hauptform();
+                gesagt = ::testing::internal::GetCapturedStderr();
+            } else {
+                ASSERT_TRUE(warte_bis([&] { return meldungszeile(f).size() == 2; }))
+                    << c.wie << ": " << meldungszeile(f).join('|').toStdString();
+            }
+        }
+        EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), des_anderen) << c.wie;
+        EXPECT_EQ(lies_datei("notizen.txt"), c.gehalten ? inhalt : des_anderen) << c.wie;
+        if (c.beim_ende) {
+            const QString wo = c.gehalten ? "diese Notizen stehen in " + pfad("notizen.txt") +
+                                                ", die des anderen Fensters in " +
+                                                pfad("notizen_aus_anderem_fenster.txt") + "."
+                                          : "die Notizen des anderen Fensters stehen in " +
+                                                pfad("notizen_aus_anderem_fenster.txt") + ".";
+            EXPECT_NE(gesagt.find(QFile::encodeName("numarel: " + anderes + "; " + wo + "\n").toStdString()),
+                      std::string::npos)
+                << c.wie << ": " << gesagt;
+            EXPECT_EQ(gesagt.find("diese Notizen stehen in") != std::string::npos, c.gehalten)
+                << c.wie << ": " << gesagt;
+            if (!c.gehalten) {
+                const std::string beiseite =
+                    QFile::encodeName("was nicht in " + pfad("notizen.txt") + " gespeichert ist, steht in " +
+                                      pfad("notizen_aus_anderem_fenster_2.txt") + ".\n")
+                        .toStdString();
+                EXPECT_NE(gesagt.find(beiseite), std::string::npos) << c.wie << ": " << gesagt;
+                EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster_2.txt"), inhalt) << c.wie;
+            }
+        } else {
+            const QString wo = c.gehalten
+                                   ? "Diese Notizen stehen in notizen.txt, die des anderen Fensters in "
+                                     "notizen_aus_anderem_fenster.txt."
+                                   : "Die Notizen des anderen Fensters stehen in "
+                                     "notizen_aus_anderem_fenster.txt.";
+            const QStringList zeile = meldungszeile(f);
+            EXPECT_EQ(zeile.value(0), anderes + " !\n" + wo) << c.wie;
+            EXPECT_TRUE(zeile.value(1).startsWith(c.gehalten
+                                                      ? "notizen.txt ist gespeichert, aber noch nicht sicher"
+                                                      : "Die Notizen konnten nicht gespeichert werden !\n"))
+                << c.wie << ": " << zeile.value(1).toStdString();
+        }
+        schliesse_hauptform();
+    }
+}
+
 // Notes of another user's, or behind another's link, are not shown, never replaced, and said in the
 // window's line, with nothing to try again.
 TEST_F(Notizen, NotesOfAnotherUserAreLeftAloneAndSaid) {
