@@ -89,7 +89,12 @@ BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
         const long long folge = gelesen.zustand == GeleseneDatei::Stand::gelesen
                                     ? folge_wenn_gesehen(gesehen.value(kopie.key()), gelesen.bytes, jetzt)
                                     : 0;
-        const bool seitdem = !notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns;
+        // Kept since the file last changed, for a copy that says nothing of what its window saw: the
+        // contents' times are stamped by each window's clock, which may run an hour wrong on another
+        // machine, so the entries' status times, which the folder's file system alone sets, must say so
+        // too. Where the two disagree the copy is only named, which puts nothing over the file.
+        const bool seitdem = !notizen.vorhanden ||
+                             (st.geaendert_ns > notizen.geaendert_ns && st.status_ns > notizen.status_ns);
         const std::pair<long long, long long> rang{folge > 0 ? 1 : 0, folge > 0              ? folge
                                                                       : folge < 0 && seitdem ? st.geaendert_ns
                                                                                              : 0};

@@ -177,6 +177,33 @@ TEST(NotizenSichern, AnothersNotesKeptWithoutWhatTheirWindowSawNeverComeBackOver
     EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), leer);
 }
 
+// Window A's end, on a machine whose clock runs an hour ahead, keeps A's notes beside while the file of
+// what A saw cannot be made; B saves its own after that. The copy then says nothing of what A saw, as
+// an earlier program's: it comes back only where the file has not changed since it was kept, which
+// A's clock cannot decide. The next start leaves B's notes in the box and names A's.
+TEST(NotizenSichern, NotesKeptWithoutWhatTheirWindowSawDoNotComeBackByTheStampOfAClockAhead) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
+    const GeleseneDatei zuvor = lies_datei(datei);
+    uhr_vor = std::chrono::minutes{62};
+    {
+        const FehlendeSpeicherung fehler(".notizen_aus_anderem_fenster_gesehen.txt",
+                                         Speicherschritt::anlegen);
+        Notizdatei a(zuvor, zuvor.bytes);
+        const std::optional<Notizdatei::Antwort> gelegt = a.lege_beiseite(datei, {{"{\\rtf1 A}", true}});
+        ASSERT_TRUE(gelegt && !gelegt->beiseite.isEmpty());
+    }
+    uhr_vor = std::chrono::nanoseconds{0};
+    Notizdatei b(zuvor, zuvor.bytes);
+    ASSERT_TRUE(b.wende_an(datei, {{"{\\rtf1 B}", true}}).ergebnis.gespeichert);
+    const BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+    EXPECT_EQ(start.zurueck, "");
+    EXPECT_EQ(start.andere, QStringList{ordner.filePath("notizen_aus_anderem_fenster.txt")});
+    EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), "{\\rtf1 A}");
+}
+
 // The end that cannot have the lock keeps beside only notes that hold something the file does not:
 // neither notes the user emptied nor notes changed back to what the file holds.
 TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
