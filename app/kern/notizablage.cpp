@@ -44,15 +44,15 @@ long long folge_wenn_gesehen(const QString& gesehenes, const QByteArray& notizen
 }
 
 // Beside the notes kept at `beiseite`, what their window saw of `datei` (`stand`).
-void lege_gesehenes_an(const QString& datei, const QString& beiseite, const std::optional<QByteArray>& stand,
-                       const QByteArray& notizen) {
+Speicherergebnis lege_gesehenes_an(const QString& datei, const QString& beiseite,
+                                   const std::optional<QByteArray>& stand, const QByteArray& notizen) {
     const QString gesehen = name_fuer_gesehenes(datei);
-    if (const int nummer = eigene_beiseite_dateien(name_fuer_andere_notizen(datei)).key(beiseite);
-        nummer > 0) {
-        const QString name = name_in_reihe(gesehen, nummer);
-        QFile::remove(name);
-        (void)lege_datei_an(name, als_gesehenes(stand, notizen, naechste_folge(gesehen)));
-    }
+    const int nummer = eigene_beiseite_dateien(name_fuer_andere_notizen(datei)).key(beiseite);
+    if (nummer <= 0)
+        return {false, false, ENOENT};
+    const QString name = name_in_reihe(gesehen, nummer);
+    QFile::remove(name);
+    return lege_datei_an(name, als_gesehenes(stand, notizen, naechste_folge(gesehen)));
 }
 
 // The newest content, changed where any it replaces was.
@@ -89,7 +89,12 @@ BeiseiteNotizen beiseite_gelegte_notizen(const QString& datei) {
         const long long folge = gelesen.zustand == GeleseneDatei::Stand::gelesen
                                     ? folge_wenn_gesehen(gesehen.value(kopie.key()), gelesen.bytes, jetzt)
                                     : 0;
-        const bool seitdem = !notizen.vorhanden || st.geaendert_ns > notizen.geaendert_ns;
+        // Kept since the file last changed, for a copy that says nothing of what its window saw: the
+        // contents' times are stamped by each window's clock, which may run an hour wrong on another
+        // machine, so the entries' status times, which the folder's file system alone sets, must say so
+        // too. Where the two disagree the copy is only named, which puts nothing over the file.
+        const bool seitdem = !notizen.vorhanden ||
+                             (st.geaendert_ns > notizen.geaendert_ns && st.status_ns > notizen.status_ns);
         const std::pair<long long, long long> rang{folge > 0 ? 1 : 0, folge > 0              ? folge
                                                                       : folge < 0 && seitdem ? st.geaendert_ns
                                                                                              : 0};
@@ -151,10 +156,18 @@ Speicherergebnis Notizdatei::sichere(const QString& datei, const QByteArray& inh
         if (const Speicherergebnis kopie = lege_notizen_beiseite(datei, jetzt.bytes, beiseite);
             !kopie.gespeichert)
             return kopie;
-        stand_ = abdruck(jetzt.bytes);
         // Another window's notes, saved before these replace them: they come back only into a file
-        // that holds them still, never by the clocks' stamps.
-        lege_gesehenes_an(datei, beiseite, stand_, jetzt.bytes);
+        // that holds them still, never by the clocks' stamps. A copy that could not say so would be
+        // taken for an earlier program's, judged by the files' times, and could come back over notes
+        // saved after it: it goes again, and the save fails as a keeping that failed does, the file
+        // still holding them.
+        if (const Speicherergebnis gesehen =
+                lege_gesehenes_an(datei, beiseite, abdruck(jetzt.bytes), jetzt.bytes);
+            !gesehen.gespeichert) {
+            QFile::remove(std::exchange(beiseite, {}));
+            return gesehen;
+        }
+        stand_ = abdruck(jetzt.bytes);
     }
     const Speicherergebnis ergebnis =
         schon_da ? Speicherergebnis{true} : ersetze_datei_mit_ergebnis(datei, inhalt);
@@ -201,7 +214,7 @@ std::optional<Notizdatei::Antwort> Notizdatei::lege_beiseite(const QString& pfad
     // come back as an earlier program's do. Where this keeping hangs and the end at once keeps them at a
     // name of its own, that copy carries the same.
     const auto gesehenes = [pfad, stand = stand_, inhalt = neu.inhalt](const QString& beiseite) {
-        lege_gesehenes_an(pfad, beiseite, stand, inhalt);
+        (void)lege_gesehenes_an(pfad, beiseite, stand, inhalt);
     };
     beiseite_mit(gesehenes);
     const Speicherergebnis kopie = lege_notizen_beiseite(pfad, neu.inhalt, antwort.beiseite);

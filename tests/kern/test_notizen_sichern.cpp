@@ -137,6 +137,73 @@ TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain)
     EXPECT_EQ(start.andere, QStringList{ordner.filePath("notizen_aus_anderem_fenster.txt")});
 }
 
+// Window A, on a machine whose clock runs an hour ahead, keeps another window's empty notes beside
+// before its own replace them, and the file of what it saw cannot be made then; B saves N2 later,
+// with a clock that is right. The next start must leave N2 in the box and the file: the copy, judged
+// by the stamps of the two clocks, would come back, and the box's save would put the empty notes over
+// N2, with no copy of N2 anywhere.
+TEST(NotizenSichern, AnothersNotesKeptWithoutWhatTheirWindowSawNeverComeBackOverALaterSave) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    const QByteArray leer = "{\\rtf1 }", n1 = "{\\rtf1 N1}", n2 = "{\\rtf1 N2}";
+    ASSERT_TRUE(schreibe(datei, leer));
+    uhr_vor = std::chrono::minutes{62};
+    Notizdatei a({}, "");
+    {
+        const FehlendeSpeicherung fehler(".notizen_aus_anderem_fenster_gesehen.txt",
+                                         Speicherschritt::anlegen);
+        const Notizdatei::Antwort antwort = a.wende_an(datei, {{n1, true}});
+        EXPECT_FALSE(antwort.ergebnis.gespeichert);
+        EXPECT_EQ(antwort.zustand, QString()) << "names a copy it did not keep";
+        EXPECT_EQ(inhalt(datei), leer);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notizen.txt"});
+    }
+    EXPECT_TRUE(a.wende_an(datei, {{n1, true}}).ergebnis.gespeichert);
+    uhr_vor = std::chrono::nanoseconds{0};
+    Notizdatei b(lies_datei(datei), n1);
+    ASSERT_TRUE(b.wende_an(datei, {{n2, true}}).ergebnis.gespeichert);
+
+    BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+    EXPECT_EQ(start.zurueck, "");
+    EXPECT_EQ(start.andere, QStringList{ordner.filePath("notizen_aus_anderem_fenster.txt")});
+    // The box as the window fills it, saved as its timer saves notes that came back.
+    const bool zurueck = !start.zurueck.isEmpty();
+    const QByteArray box = zurueck ? start.inhalt : n2;
+    start.im_feld = zurueck ? box : QByteArray();
+    Notizdatei c(lies_datei(datei), n2, std::move(start));
+    EXPECT_TRUE(c.wende_an(datei, {{box, zurueck}}).ergebnis.gespeichert);
+    EXPECT_EQ(inhalt(datei), n2);
+    EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), leer);
+}
+
+// Window A's end, on a machine whose clock runs an hour ahead, keeps A's notes beside while the file of
+// what A saw cannot be made; B saves its own after that. The copy then says nothing of what A saw, as
+// an earlier program's: it comes back only where the file has not changed since it was kept, which
+// A's clock cannot decide. The next start leaves B's notes in the box and names A's.
+TEST(NotizenSichern, NotesKeptWithoutWhatTheirWindowSawDoNotComeBackByTheStampOfAClockAhead) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath("notizen.txt");
+    ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
+    const GeleseneDatei zuvor = lies_datei(datei);
+    uhr_vor = std::chrono::minutes{62};
+    {
+        const FehlendeSpeicherung fehler(".notizen_aus_anderem_fenster_gesehen.txt",
+                                         Speicherschritt::anlegen);
+        Notizdatei a(zuvor, zuvor.bytes);
+        const std::optional<Notizdatei::Antwort> gelegt = a.lege_beiseite(datei, {{"{\\rtf1 A}", true}});
+        ASSERT_TRUE(gelegt && !gelegt->beiseite.isEmpty());
+    }
+    uhr_vor = std::chrono::nanoseconds{0};
+    Notizdatei b(zuvor, zuvor.bytes);
+    ASSERT_TRUE(b.wende_an(datei, {{"{\\rtf1 B}", true}}).ergebnis.gespeichert);
+    const BeiseiteNotizen start = beiseite_gelegte_notizen(datei);
+    EXPECT_EQ(start.zurueck, "");
+    EXPECT_EQ(start.andere, QStringList{ordner.filePath("notizen_aus_anderem_fenster.txt")});
+    EXPECT_EQ(inhalt(ordner.filePath("notizen_aus_anderem_fenster.txt")), "{\\rtf1 A}");
+}
+
 // The end that cannot have the lock keeps beside only notes that hold something the file does not:
 // neither notes the user emptied nor notes changed back to what the file holds.
 TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {

@@ -702,6 +702,9 @@ TEST_F(Notizen, NotesKeptBesideComeBackWhereTheFileHasNotChangedSince) {
         if (c.datei_alter >= 0) {
             schreibe_datei("notizen.txt", im_file);
             alt_machen("notizen.txt", c.datei_alter);
+            // The copies' entries made after the file's by the file system's time too, which on a
+            // coarse clock of a few milliseconds a copy made at once could share.
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
         }
         for (const Gelegt& g : c.gelegt) {
             QString name;

@@ -153,6 +153,12 @@ const std::vector<FesteSaat> feste_saaten = {
      "neustart,taste,titel,optionen,notizen,strg_q,signal,zweites_signal,x_ende,sigkill,signal_nach_strg_q,"
      "zwei_fenster_aendern,eio,enospc,erofs,eacces,haengen,sperre_woanders,uhr_vor,uhr_nach,gepflanzte_namen,"
      "dritter_pflanzer,zweiter_benutzer"},
+    // Not a case: seed 440127251087429157 once had a fault begin just between a window's keeping of
+    // another's notes beside and the file of what that window saw, so the copy said nothing; stamped by
+    // a clock an hour ahead, it came back into a start after a later save, whose box then put it over
+    // that save. The fault meets that moment too seldom for the seed to repeat it;
+    // NotizenSichern.AnothersNotesKeptWithoutWhatTheirWindowSawNeverComeBackOverALaterSave (tests/kern)
+    // plays it.
 };
 
 // Every action and fault the runs draw from, each switched on or off here. Off are those whose
