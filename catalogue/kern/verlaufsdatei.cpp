@@ -26,6 +26,15 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "", const QStr
     return WString(std::move(text));
 }
 
+// The bytes of the line "[n]", as mit_zahl would spell it and the file holds it: the oldest entry's
+// going renumbers nineteen sections on every choice once the history is full.
+QByteArray sektionszeile(int n) {
+    std::array<char, 13> zeile{'['};  // "[-2147483648" and more fit
+    char* ende = std::to_chars(zeile.data() + 1, zeile.data() + zeile.size() - 1, n).ptr;
+    *ende++ = ']';
+    return QByteArray(zeile.data(), ende - zeile.data());
+}
+
 // The n of a line "[n]" as mit_zahl writes it (no sign, no leading zero, at most 9 digits), else 0.
 int sektionsnummer(QByteArrayView zeile) {
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
@@ -162,10 +171,10 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     std::array<int, hoechstzahl_verlaufseintraege + 1> wo{};  // the line of "[n]", 0 for none
     bool gefunden = false;                                    // wo holds the lines as they stand now
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
-        const WString neu = mit_zahl("[", i, "]");
+        const auto neu = [i] { return mit_zahl("[", i, "]"); };
         const auto alt = [i] { return mit_zahl("[", i + 1, "]"); };
         if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
-            verlauf.ersetze_zeile(alt(), neu);  // the lines read again: each may stand elsewhere now
+            verlauf.ersetze_zeile(alt(), neu());  // the lines read again: each may stand elsewhere now
             gefunden = false;
             continue;
         }
@@ -178,9 +187,9 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
             gefunden = true;
         }
         if (const int z = wo[static_cast<std::size_t>(i + 1)])
-            verlauf.setze_zeile(z, neu);
+            verlauf.setze_zeilenbytes(z, sektionszeile(i));
         else
-            verlauf.ersetze_zeile(alt(), neu);  // none there: the copy as that step leaves it
+            verlauf.ersetze_zeile(alt(), neu());  // none there: the copy as that step leaves it
     }
 }
 

@@ -80,14 +80,20 @@ QString dekodiere_verlustfrei(const QByteArray& bytes) {
 }
 
 QByteArray kodiere_verlustfrei(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character, written in place: every line a history entry's opening writes (its
+    // section, its three keys, the renumbered sections after the oldest went) comes through here.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* ziel = out.data();
     for (QChar c : text) {
-        char16_t z = c.unicode();
+        const char16_t z = c.unicode();
+        if (z < 0x80) {
+            *ziel++ = static_cast<char>(z);
+            continue;
+        }
         auto b = byte_von(z);
-        if (!b && z >= 0x80 && z <= 0x9F && !zeichen(static_cast<unsigned char>(z)))
+        if (!b && z <= 0x9F && !zeichen(static_cast<unsigned char>(z)))
             b = static_cast<unsigned char>(z);
-        out.append(static_cast<char>(b ? *b : '?'));
+        *ziel++ = static_cast<char>(b ? *b : '?');
     }
     return out;
 }

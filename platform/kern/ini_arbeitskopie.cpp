@@ -121,9 +121,9 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
                            : cp1252::dekodiere_verlustfrei(zeile(k).sliced(pos + 1).toByteArray()));
 }
 
-bool IniArbeitskopie::setze(std::size_t index, const WString& text) {
+bool IniArbeitskopie::setze(std::size_t index, QByteArray bytes) {
     aendert_ab(index);
-    const QByteArray& neu = puffer_.emplace_back(cp1252::kodiere_verlustfrei(text.qt()));
+    const QByteArray& neu = puffer_.emplace_back(std::move(bytes));
     zeilen()[index] = {0, neu.size(), static_cast<std::uint32_t>(puffer_.size() - 1), false};
     return neu.size() < ini_zeilenstueck && !neu.contains('\n');
 }
@@ -136,7 +136,11 @@ void IniArbeitskopie::ersetze_zeile(const WString& alt, const WString& neu) {
 }
 
 void IniArbeitskopie::setze_zeile(int nummer, const WString& neu) {
-    wie_neu_gelesen(setze(static_cast<std::size_t>(nummer - 1), neu));
+    setze_zeilenbytes(nummer, cp1252::kodiere_verlustfrei(neu.qt()));
+}
+
+void IniArbeitskopie::setze_zeilenbytes(int nummer, QByteArray neu) {
+    wie_neu_gelesen(setze(static_cast<std::size_t>(nummer - 1), std::move(neu)));
 }
 
 void IniArbeitskopie::entferne_zeilen(int von, int bis) {
@@ -160,13 +164,15 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
     if (s == 0) {
         const std::size_t n = zeilen().size();
         zeilen().resize(n + 2);
-        const bool sektion_liest_zurueck = setze(n, sektion);
-        wie_neu_gelesen(setze(n + 1, schluesselzeile) && sektion_liest_zurueck);
-    } else if (k != 0) {
-        setze_zeile(k, schluesselzeile);
+        const bool sektion_liest_zurueck = setze(n, cp1252::kodiere_verlustfrei(sektion.qt()));
+        wie_neu_gelesen(setze(n + 1, cp1252::kodiere_verlustfrei(schluesselzeile.qt())) &&
+                        sektion_liest_zurueck);
     } else {
-        zeilen().insert(zeilen().begin() + s, Zeile{});
-        setze_zeile(s + 1, schluesselzeile);
+        // Bytes that read back as the text are the ones the lossless form gives it.
+        QByteArray bytes = kodiert ? *kodiert : cp1252::kodiere_verlustfrei(schluesselzeile.qt());
+        if (k == 0)
+            zeilen().insert(zeilen().begin() + s, Zeile{});
+        setze_zeilenbytes(k != 0 ? k : s + 1, std::move(bytes));
     }
 }
 

@@ -41,6 +41,9 @@ class IniArbeitskopie {
 
     void ersetze_zeile(const WString& alt, const WString& neu);
     void setze_zeile(int nummer, const WString& neu);
+    // The same with the line's bytes as the file holds them: a line the program spells itself in
+    // ASCII (a history's section "[n]") needs no text made and encoded first.
+    void setze_zeilenbytes(int nummer, QByteArray neu);
     // An existing key line replaced in place, a new one right below the section line, a missing
     // section appended with the line; nur_wenn_neu: where it reads so already, nothing counts as saved.
     void schreibe_wert(const WString& sektion, const WString& schluesselzeile, bool nur_wenn_neu = false);
@@ -91,7 +94,7 @@ class IniArbeitskopie {
         return std::max<std::size_t>(std::min(unveraendert_, anzahl), 1) - 1;
     }
     // Whether the new line reads back as it is: shorter than a piece and without LF.
-    bool setze(std::size_t index, const WString& text);
+    bool setze(std::size_t index, QByteArray bytes);
     void wie_neu_gelesen(bool neue_lesen_sich_zurueck);
     void wie_gelesen(std::size_t anzahl);  // after a save: the copy as a read of gelesen_ gives it
     void aendert_ab(std::size_t index);    // at line `index` one changes, comes or goes
