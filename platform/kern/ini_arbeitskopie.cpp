@@ -122,8 +122,12 @@ WString IniArbeitskopie::wert(const WString& sektion, const WString& schluessel)
 }
 
 bool IniArbeitskopie::setze(std::size_t index, const WString& text) {
+    return setze_kodiert(index, cp1252::kodiere_verlustfrei(text.qt()));
+}
+
+bool IniArbeitskopie::setze_kodiert(std::size_t index, QByteArray bytes) {
     aendert_ab(index);
-    const QByteArray& neu = puffer_.emplace_back(cp1252::kodiere_verlustfrei(text.qt()));
+    const QByteArray& neu = puffer_.emplace_back(std::move(bytes));
     zeilen()[index] = {0, neu.size(), static_cast<std::uint32_t>(puffer_.size() - 1), false};
     return neu.size() < ini_zeilenstueck && !neu.contains('\n');
 }
@@ -152,7 +156,7 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
     const int s = finde_zeile(sektion);
     // The line's bytes made once, for the key's search and for the line found: every key writes its
     // entry's lines so.
-    const std::optional<QByteArray> kodiert =
+    std::optional<QByteArray> kodiert =
         s == 0 ? std::nullopt : cp1252::kodiere_umkehrbar(schluesselzeile.qt());
     const int k = kodiert ? finde_kodierten_schluessel(*kodiert, s) : 0;
     if (k != 0 && nur_wenn_neu && zeile(k) == *kodiert)
@@ -162,11 +166,13 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
         zeilen().resize(n + 2);
         const bool sektion_liest_zurueck = setze(n, sektion);
         wie_neu_gelesen(setze(n + 1, schluesselzeile) && sektion_liest_zurueck);
-    } else if (k != 0) {
-        setze_zeile(k, schluesselzeile);
     } else {
-        zeilen().insert(zeilen().begin() + s, Zeile{});
-        setze_zeile(s + 1, schluesselzeile);
+        if (k == 0)
+            zeilen().insert(zeilen().begin() + s, Zeile{});
+        const auto index = static_cast<std::size_t>((k != 0 ? k : s + 1) - 1);
+        // A line that encodes reversibly is what the lossless encoding makes of it too: the bytes
+        // made for the search are the line's.
+        wie_neu_gelesen(kodiert ? setze_kodiert(index, *std::move(kodiert)) : setze(index, schluesselzeile));
     }
 }
 

@@ -92,6 +92,7 @@ class IniArbeitskopie {
     }
     // Whether the new line reads back as it is: shorter than a piece and without LF.
     bool setze(std::size_t index, const WString& text);
+    bool setze_kodiert(std::size_t index, QByteArray bytes);  // the line's bytes in the file's code page
     void wie_neu_gelesen(bool neue_lesen_sich_zurueck);
     void wie_gelesen(std::size_t anzahl);  // after a save: the copy as a read of gelesen_ gives it
     void aendert_ab(std::size_t index);    // at line `index` one changes, comes or goes
