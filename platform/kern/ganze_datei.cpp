@@ -282,8 +282,20 @@ mode_t prozess_umask() {
     return maske;
 }
 
+// `pfad` as the system spells it, kept for the thread's next save: a writer saves one file again and
+// again, and spelling its name anew cost more than the look at the name that follows.
+QByteArray wie_das_system_ihn_schreibt(const QString& pfad) {
+    thread_local QString zuletzt;
+    thread_local QByteArray kodiert;
+    if (pfad != zuletzt) {
+        zuletzt = pfad;
+        kodiert = QFile::encodeName(pfad);
+    }
+    return kodiert;
+}
+
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
-    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(wie_das_system_ihn_schreibt(pfad));
     if (ziel.fremd)
         sage_fremd(pfad);
     if (const int fehler = !ersetzen && ziel.da && !ziel.fremd ? EEXIST : nicht_ersetzbar(ziel))
