@@ -37,7 +37,7 @@ WTextBox::~WTextBox() {
 }
 
 QLineEdit* WTextBox::feld() const {
-    return qobject_cast<QLineEdit*>(widget_.data());
+    return feld_.data();
 }
 
 bool WTextBox::anbinden(QWidget* widget, const char* klasse) {
@@ -56,6 +56,7 @@ bool WTextBox::anbinden(QWidget* widget, const char* klasse) {
     });
     // White unless the program says otherwise.
     hintergrund_ = WColor(255, 255, 255);
+    feld_ = f;
     return true;
 }
 

@@ -68,6 +68,9 @@ class WTextBox : public WWindow {
     };
     Auswahl auswahl() const;
     void stelle_auswahl_wieder_her(const Auswahl& vorher);
+    // The bound widget as the line edit it is, known from the binding: every look at the box, a
+    // key's many included, would cast it again.
+    QPointer<QLineEdit> feld_;
     unsigned long grenze_ = 30000;
     int laenge_vorher_ = 0;
     bool nur_ziffern_ = false;

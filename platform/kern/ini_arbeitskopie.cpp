@@ -1,5 +1,6 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/kern/cp1252.h"
@@ -70,11 +71,20 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl, QByteArray platz, qsiz
     }
     // With room for a value typed longer, so that the buffer serves again two saves later.
     bytes.reserve(groesse + groesse / 64);
-    bytes.append(vorn.sliced(bytes.size()));
+    // Each piece copied to its place in the bytes sized once: appended, every piece asked for room.
+    qsizetype bei = bytes.size();
+    bytes.resize(groesse);
+    char* const ziel = bytes.data();
+    const auto lege_hin = [&](QByteArrayView stueck) {
+        if (!stueck.isEmpty())
+            std::memcpy(ziel + bei, stueck.data(), static_cast<std::size_t>(stueck.size()));
+        bei += stueck.size();
+    };
+    lege_hin(vorn.sliced(bei));
     for (std::size_t i = ab; i < anzahl; ++i) {
-        bytes.append(inhalt(z[i]));
+        lege_hin(inhalt(z[i]));
         if (bricht_um(i, anzahl))
-            bytes.append("\r\n", 2);
+            lege_hin("\r\n");
     }
     return bytes;
 }
@@ -156,7 +166,7 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
     const int s = finde_zeile(sektion);
     // The line's bytes made once, for the key's search and for the line found: every key writes its
     // entry's lines so.
-    const std::optional<QByteArray> kodiert =
+    std::optional<QByteArray> kodiert =
         s == 0 ? std::nullopt : cp1252::kodiere_umkehrbar(schluesselzeile.qt());
     const int k = kodiert ? finde_kodierten_schluessel(*kodiert, s) : 0;
     if (k != 0 && nur_wenn_neu && zeile(k) == *kodiert)
@@ -169,7 +179,7 @@ void IniArbeitskopie::schreibe_wert(const WString& sektion, const WString& schlu
                         sektion_liest_zurueck);
     } else {
         // Bytes that read back as the text are the ones the lossless form gives it.
-        QByteArray bytes = kodiert ? *kodiert : cp1252::kodiere_verlustfrei(schluesselzeile.qt());
+        QByteArray bytes = kodiert ? *std::move(kodiert) : cp1252::kodiere_verlustfrei(schluesselzeile.qt());
         if (k == 0)
             zeilen().insert(zeilen().begin() + s, Zeile{});
         setze_zeilenbytes(k != 0 ? k : s + 1, std::move(bytes));
