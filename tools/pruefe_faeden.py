@@ -115,11 +115,9 @@ STAND_AUF_BEIDEN = {
         "lock stands, which the window's thread never takes"),
     "platform/kern/ganze_datei": (
         {ANONYM + "prozess_umask()::maske", ANONYM + "ordner_zum_speichern(QByteArray const&)::zuletzt",
-         ANONYM + "uebergabe()::u", ANONYM + "wie_das_system_ihn_schreibt(QString const&)::zuletzt",
-         ANONYM + "wie_das_system_ihn_schreibt(QString const&)::kodiert"},
+         ANONYM + "uebergabe()::u"},
         "the process's umask, read once at the first use; the folder last opened under a lock, held in an "
-        "atomic; the hand-off between a save's rename and the end at a second signal, under its mutex; "
-        "the name a thread's last save spelled for the system, each thread's own"),
+        "atomic; the hand-off between a save's rename and the end at a second signal, under its mutex"),
     "platform/kern/wstring": (
         {ANONYM + "c_locale()::locale"}, "the C locale, made once at its first use and only read"),
     "platform/wpicturebox": (

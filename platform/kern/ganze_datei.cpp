@@ -214,16 +214,11 @@ bool halte_neue_datei(int fd, bool ohne_ordnersperre) {
 // Made exclusively, so no other program's file is taken; the letters from one draw of the system's,
 // as a generator's state would be shared by forked processes; in a virtual machine each draw is slow.
 bool lege_an(const QByteArray& ziel, mode_t modus, bool ersetzen, NeueDatei& neu) {
-    // Each try's name made at its length and its letters written in place: every save makes one.
-    const qsizetype vorn = ziel.size() + qsizetype{sizeof zwischendatei_zusatz} - 1;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        QByteArray name(vorn + zwischendatei_zufall, Qt::Uninitialized);
-        char* const buchstaben =
-            std::copy(zwischendatei_zusatz, zwischendatei_zusatz + sizeof zwischendatei_zusatz - 1,
-                      std::copy(ziel.begin(), ziel.end(), name.data()));
+        QByteArray name = ziel + zwischendatei_zusatz;
         quint64 zufall = QRandomGenerator::system()->generate64();
         for (int i = 0; i < zwischendatei_zufall; ++i, zufall /= sizeof zwischendatei_zeichen - 1)
-            buchstaben[i] = zwischendatei_zeichen[zufall % (sizeof zwischendatei_zeichen - 1)];
+            name += zwischendatei_zeichen[zufall % (sizeof zwischendatei_zeichen - 1)];
         const int fd =
             ::openat(neu.ordner, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, modus);
         if (fd >= 0 && halte_neue_datei(fd, !ersetzen)) {
@@ -287,20 +282,8 @@ mode_t prozess_umask() {
     return maske;
 }
 
-// `pfad` as the system spells it, kept for the thread's next save: a writer saves one file again and
-// again, and spelling its name anew cost more than the look at the name that follows.
-QByteArray wie_das_system_ihn_schreibt(const QString& pfad) {
-    thread_local QString zuletzt;
-    thread_local QByteArray kodiert;
-    if (pfad != zuletzt) {
-        zuletzt = pfad;
-        kodiert = QFile::encodeName(pfad);
-    }
-    return kodiert;
-}
-
 Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool ersetzen) {
-    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(wie_das_system_ihn_schreibt(pfad));
+    const Verweisziel ziel = ziel_hinter_eigenen_verweisen(QFile::encodeName(pfad));
     if (ziel.fremd)
         sage_fremd(pfad);
     if (const int fehler = !ersetzen && ziel.da && !ziel.fremd ? EEXIST : nicht_ersetzbar(ziel))
