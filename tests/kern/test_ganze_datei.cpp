@@ -650,6 +650,9 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
 }
 
 int halt_an[2] = {-1, -1}, weiter_an[2] = {-1, -1};  // the held save says it is held, and is let go
+// A held child ends itself after this: a start that waited on the lock of the file it holds, as the
+// child waits for the test's word, would keep both waiting, past every bound of the test's own.
+constexpr unsigned gehaltenes_kind_hoechstens_s = 20;
 
 // Holds a save before its rename, until the test lets it go.
 int haelt_vor_dem_umbenennen(Speicherschritt schritt, const QString&) {
@@ -667,6 +670,7 @@ TEST_F(GanzeDatei, AStartBesideASaveInProgressLeavesItWhateverTheClocks) {
     ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(gehaltenes_kind_hoechstens_s);
         const Speichersperre sperre(pfad("nmrl.ini"));
         if (!sperre.gehalten())
             ::_exit(2);
@@ -698,6 +702,7 @@ TEST_F(GanzeDatei, AStartBesideAnEarlierBuildsSaveInProgressLeavesItsNewFile) {
     ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(gehaltenes_kind_hoechstens_s);
         const Speichersperre sperre(pfad("nmrl.ini"));
         const int neu = ::open(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Frueh0")).constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -746,6 +751,7 @@ TEST_F(GanzeDatei, AStartBesideAKeepingBesideUnderWayLeavesItsNewFileWhateverIts
         ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
         const pid_t kind = ::fork();
         if (kind == 0) {
+            ::alarm(gehaltenes_kind_hoechstens_s);
             gehalten_bei = f.gehalten;
             speicher_stoerung = haelt_bei_dem_schritt;
             ::_exit(lege_datei_an(pfad("notizen_aus_anderem_fenster.txt"), "Notizen").gespeichert ? 0 : 1);
