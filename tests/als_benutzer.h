@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -81,6 +82,27 @@ inline void toete_kind(pid_t kind) {
         ::kill(kind, SIGKILL);
         ::waitpid(kind, nullptr, 0);
     }
+}
+
+// The child `kind`, killed where it still runs when this goes, and reaped: a test that stops at a
+// failed assertion or a bound passed leaves no child behind, waiting for a word that never comes and
+// holding the output ctest reads until its timeout.
+struct KindGetoetetAmEnde {
+    explicit KindGetoetetAmEnde(pid_t gestartet) : kind(gestartet) {}
+    KindGetoetetAmEnde(const KindGetoetetAmEnde&) = delete;
+    KindGetoetetAmEnde& operator=(const KindGetoetetAmEnde&) = delete;
+    ~KindGetoetetAmEnde() { toete_kind(kind); }
+    const pid_t kind;
+};
+
+// The next byte from the pipe `fd` where one came within `hoechstens`; none where none did, or its
+// writers are gone. A child that ended or hangs before its word then fails its test in that time.
+inline std::optional<char> byte_binnen(int fd, std::chrono::milliseconds hoechstens) {
+    pollfd warten{fd, POLLIN, 0};
+    char byte = 0;
+    if (::poll(&warten, 1, static_cast<int>(hoechstens.count())) == 1 && ::read(fd, &byte, 1) == 1)
+        return byte;
+    return std::nullopt;
 }
 
 // The result of a child process that ended within `hoechstens`; one that did not is killed, and its

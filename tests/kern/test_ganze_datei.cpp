@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,10 @@
 #include "tests/gewartete_sperre.h"
 
 namespace {
+
+// How long a test waits for a child's word or its end, as the look at a ring of links does: a fault
+// that keeps a child from either then fails its test in that time, and leaves nothing behind.
+constexpr std::chrono::seconds kind_wartezeit{10};
 
 class GanzeDatei : public ::testing::Test {
   protected:
@@ -401,10 +406,11 @@ TEST_F(Speichern, AForkedChildsNewFileIsNamedApartFromItsParentsNext) {
         const QByteArray name = gesehen.toLatin1();
         ::_exit(gut && ::write(rohr[1], name.constData(), name.size()) == name.size() ? 0 : 1);
     }
+    const KindGetoetetAmEnde wache(kind);
     ::close(rohr[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::optional<int> status = status_binnen(kind, kind_wartezeit);
+    ASSERT_TRUE(status) << "the child's save did not end within 10 s";
+    ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     char puffer[64] = {};
     const ssize_t n = ::read(rohr[0], puffer, sizeof puffer - 1);
     ::close(rohr[0]);
@@ -585,9 +591,10 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
                               : lege_datei_an(pfad(f.name), "neu"));
             ::_exit(1);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << f.name;
+        const KindGetoetetAmEnde wache(kind);
+        const std::optional<int> status = status_binnen(kind, kind_wartezeit);
+        ASSERT_TRUE(status) << f.name << ": the save was not killed at its step within 10 s";
+        ASSERT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << f.name;
     }
     QStringList reste = namen().filter(".nmrl_neu_");
     ASSERT_EQ(reste.size(), std::size(faelle));
@@ -643,6 +650,9 @@ TEST_F(GanzeDatei, TheStartRemovesOnlyLeftOversOfItsOwnSaves) {
 }
 
 int halt_an[2] = {-1, -1}, weiter_an[2] = {-1, -1};  // the held save says it is held, and is let go
+// A held child ends itself after this: a start that waited on the lock of the file it holds, as the
+// child waits for the test's word, would keep both waiting, past every bound of the test's own.
+constexpr unsigned gehaltenes_kind_hoechstens_s = 20;
 
 // Holds a save before its rename, until the test lets it go.
 int haelt_vor_dem_umbenennen(Speicherschritt schritt, const QString&) {
@@ -660,14 +670,16 @@ TEST_F(GanzeDatei, AStartBesideASaveInProgressLeavesItWhateverTheClocks) {
     ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(gehaltenes_kind_hoechstens_s);
         const Speichersperre sperre(pfad("nmrl.ini"));
         if (!sperre.gehalten())
             ::_exit(2);
         speicher_stoerung = haelt_vor_dem_umbenennen;
         ::_exit(ersetze_datei_mit_ergebnis(pfad("nmrl.ini"), "neu").gespeichert ? 0 : 1);
     }
+    const KindGetoetetAmEnde wache(kind);
     char byte = 0;
-    ASSERT_EQ(::read(halt_an[0], &byte, 1), 1);
+    ASSERT_TRUE(byte_binnen(halt_an[0], kind_wartezeit)) << "the save did not say within 10 s it was held";
     const QStringList neue = namen().filter(".nmrl_neu_");
     ASSERT_EQ(neue.size(), 1);
     const timespec zeiten[2] = {{::time(nullptr) - 62 * 60, 0}, {::time(nullptr) - 62 * 60, 0}};
@@ -676,10 +688,10 @@ TEST_F(GanzeDatei, AStartBesideASaveInProgressLeavesItWhateverTheClocks) {
     entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
     EXPECT_EQ(namen().filter(".nmrl_neu_"), neue);
     ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    const std::optional<int> status = status_binnen(kind, kind_wartezeit);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(status) << "the save let go did not end within 10 s";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     EXPECT_EQ(inhalt("nmrl.ini"), "neu");
     for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
 }
@@ -690,6 +702,7 @@ TEST_F(GanzeDatei, AStartBesideAnEarlierBuildsSaveInProgressLeavesItsNewFile) {
     ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(gehaltenes_kind_hoechstens_s);
         const Speichersperre sperre(pfad("nmrl.ini"));
         const int neu = ::open(QFile::encodeName(pfad("nmrl.ini.nmrl_neu_Frueh0")).constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -699,14 +712,15 @@ TEST_F(GanzeDatei, AStartBesideAnEarlierBuildsSaveInProgressLeavesItsNewFile) {
             ::_exit(2);
         ::_exit(0);
     }
+    const KindGetoetetAmEnde wache(kind);
     char byte = 0;
-    ASSERT_EQ(::read(halt_an[0], &byte, 1), 1);
+    ASSERT_TRUE(byte_binnen(halt_an[0], kind_wartezeit)) << "the save did not say within 10 s it was writing";
     entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
     EXPECT_EQ(namen().filter(".nmrl_neu_"), QStringList{"nmrl.ini.nmrl_neu_Frueh0"});
     ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::optional<int> status = status_binnen(kind, kind_wartezeit);
+    ASSERT_TRUE(status) << "the save let go did not end within 10 s";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);
 }
 
@@ -737,12 +751,15 @@ TEST_F(GanzeDatei, AStartBesideAKeepingBesideUnderWayLeavesItsNewFileWhateverIts
         ASSERT_EQ(::pipe(halt_an) + ::pipe(weiter_an), 0);
         const pid_t kind = ::fork();
         if (kind == 0) {
+            ::alarm(gehaltenes_kind_hoechstens_s);
             gehalten_bei = f.gehalten;
             speicher_stoerung = haelt_bei_dem_schritt;
             ::_exit(lege_datei_an(pfad("notizen_aus_anderem_fenster.txt"), "Notizen").gespeichert ? 0 : 1);
         }
+        const KindGetoetetAmEnde wache(kind);
         char byte = 0;
-        ASSERT_EQ(::read(halt_an[0], &byte, 1), 1) << qPrintable(wie);
+        ASSERT_TRUE(byte_binnen(halt_an[0], kind_wartezeit))
+            << qPrintable(wie) << ": the keeping beside did not say within 10 s it was held";
         const QStringList neue = namen().filter(".nmrl_neu_");
         ASSERT_EQ(neue.size(), 1) << qPrintable(wie);
         const timespec zeiten[2] = {{::time(nullptr) - f.alter, 0}, {::time(nullptr) - f.alter, 0}};
@@ -751,9 +768,9 @@ TEST_F(GanzeDatei, AStartBesideAKeepingBesideUnderWayLeavesItsNewFileWhateverIts
         entferne_speicherreste(ordner_.path(), {"nmrl.ini", "nmrl_log.log", "notizen.txt"});
         EXPECT_EQ(namen().filter(".nmrl_neu_"), neue) << qPrintable(wie);
         ASSERT_EQ(::write(weiter_an[1], &byte, 1), 1);
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << qPrintable(wie) << " " << status;
+        const std::optional<int> status = status_binnen(kind, kind_wartezeit);
+        ASSERT_TRUE(status) << qPrintable(wie) << ": the keeping beside let go did not end within 10 s";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << qPrintable(wie) << " " << *status;
         EXPECT_EQ(inhalt("notizen_aus_anderem_fenster.txt"), "Notizen") << qPrintable(wie);
         EXPECT_EQ(namen().filter(".nmrl_neu_"), QStringList()) << qPrintable(wie);
         for (int fd : {halt_an[0], halt_an[1], weiter_an[0], weiter_an[1]}) ::close(fd);

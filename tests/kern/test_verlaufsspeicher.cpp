@@ -714,9 +714,9 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
                 mache(start, datei, {});
                 ::_exit(1);
             }
-            int status = 0;
-            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            // Bounded: a save that stood after its rename would keep this child, and the test, waiting.
+            ASSERT_EQ(ergebnis_binnen(kind, std::chrono::seconds{20}), 0)
+                << "-1: the take-in did not end within 20 s; 1: its save never reached its folder's sync";
             ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
             for (const char* text : davor) mache(laeuft, datei, {taste(1, text)});
             getoetet = toete_vor_schritt(schritt, [&] { mache(laeuft, datei, {taste(1, "44")}); });

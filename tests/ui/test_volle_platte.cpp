@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <functional>
 
+#include "tests/als_benutzer.h"
 #include "tests/ini_datei.h"
 #include "tests/ui/fixture.h"
 
@@ -18,7 +20,8 @@ class VollePlatte : public FensterTest {};
 
 // Runs the save in a child process that may write no file beyond `grenze` bytes (the signal a
 // process gets there is ignored, so the write itself fails, as on a full disk). The child's exit
-// status tells whether the save reported failure: 0 for failure, 1 for claimed success.
+// status tells whether the save reported failure: 0 for failure, 1 for claimed success; -1 where it
+// did not end within its bound, killed.
 int speichere_mit_grenze(rlim_t grenze, const std::function<bool()>& speichern) {
     const pid_t kind = fork();
     if (kind == 0) {
@@ -27,9 +30,8 @@ int speichere_mit_grenze(rlim_t grenze, const std::function<bool()>& speichern) 
         setrlimit(RLIMIT_FSIZE, &limit);
         _exit(speichern() ? 1 : 0);
     }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Bounded: a save that retried the refused write without end would hang the test, not fail it.
+    return ergebnis_binnen(kind, std::chrono::seconds{20});
 }
 
 TEST_F(VollePlatte, AStoreSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
