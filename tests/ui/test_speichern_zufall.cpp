@@ -10,7 +10,6 @@
 // NUMAREL_ZUFALL_SEKUNDEN sets how long seeds are run; NUMAREL_ZUFALL_FAMILIEN="+name,-name" switches
 // families of the table below on or off for one run.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -298,9 +297,7 @@ struct Einstellungswert {
 
 // Whether `bytes` read within `ms` from `fd`.
 bool lies_binnen(int fd, milliseconds ms) {
-    pollfd p{fd, POLLIN, 0};
-    char c = 0;
-    return ::poll(&p, 1, static_cast<int>(ms.count())) == 1 && ::read(fd, &c, 1) == 1;
+    return byte_binnen(fd, ms).has_value();
 }
 
 class Lauf {

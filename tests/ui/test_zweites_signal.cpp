@@ -4,7 +4,6 @@
 // on top of what the end kept beside. A signal while the end of Ctrl+Q waits (a logout then) is the
 // end's first: it waits on, and a second one ends it at once, the history's value kept beside too.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +28,7 @@
 #include "platform/kern/ganze_datei.h"
 #include "platform/kern/schreibarbeit.h"
 #include "platform/kern/speichersperre.h"
+#include "tests/als_benutzer.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ui/katalog_probe.h"
 #include "tests/ui/testprozess.h"
@@ -87,11 +87,7 @@ int umbenennen_haengt_bis_beiseite(Speicherschritt schritt, const QString& ziel)
 
 // The next byte from `fd` within `ms`; 0 for none.
 char lies_meldung(int fd, int ms) {
-    pollfd p{fd, POLLIN, 0};
-    char was = 0;
-    if (::poll(&p, 1, ms) == 1 && ::read(fd, &was, 1) != 1)
-        was = 0;
-    return was;
+    return byte_binnen(fd, milliseconds{ms}).value_or(0);
 }
 
 // Whether `kind` is gone within `hoechstens`; it is killed where not.
