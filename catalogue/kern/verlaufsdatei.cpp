@@ -20,12 +20,9 @@ WString mit_zahl(const char* vorn, int zahl, const char* hinten = "", const QStr
     std::array<char, 12> ziffern{};  // "-2147483648" and more fit
     const char* ende = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl).ptr;
     const QLatin1String vor(vorn), zahltext(ziffern.data(), ende), nach(hinten);
-    // Made at its length and written in place: appended, each piece asked for room again.
-    QString text(vor.size() + zahltext.size() + nach.size() + rest.size(), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const QLatin1String stueck : {vor, zahltext, nach})
-        for (const char c : stueck) *ziel++ = QLatin1Char(c);
-    std::copy(rest.begin(), rest.end(), ziel);
+    QString text;
+    text.reserve(vor.size() + zahltext.size() + nach.size() + rest.size());
+    text.append(vor).append(zahltext).append(nach).append(rest);
     return WString(std::move(text));
 }
 

@@ -1,6 +1,5 @@
 #include "platform/kern/ini_arbeitskopie.h"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/kern/cp1252.h"
@@ -71,20 +70,11 @@ QByteArray IniArbeitskopie::verbunden(std::size_t anzahl, QByteArray platz, qsiz
     }
     // With room for a value typed longer, so that the buffer serves again two saves later.
     bytes.reserve(groesse + groesse / 64);
-    // Each piece copied to its place in the bytes sized once: appended, every piece asked for room.
-    qsizetype bei = bytes.size();
-    bytes.resize(groesse);
-    char* const ziel = bytes.data();
-    const auto lege_hin = [&](QByteArrayView stueck) {
-        if (!stueck.isEmpty())
-            std::memcpy(ziel + bei, stueck.data(), static_cast<std::size_t>(stueck.size()));
-        bei += stueck.size();
-    };
-    lege_hin(vorn.sliced(bei));
+    bytes.append(vorn.sliced(bytes.size()));
     for (std::size_t i = ab; i < anzahl; ++i) {
-        lege_hin(inhalt(z[i]));
+        bytes.append(inhalt(z[i]));
         if (bricht_um(i, anzahl))
-            lege_hin("\r\n");
+            bytes.append("\r\n", 2);
     }
     return bytes;
 }
