@@ -299,6 +299,10 @@ QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vo
     return text;
 }
 
+QString beiseite_von(const QString& datei) {
+    return mit_zusatz(datei, QStringLiteral("_beiseite"));
+}
+
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
     return lege_zum_ende_beiseite(pfad, [&bytes] { return bytes; });
 }

@@ -24,6 +24,9 @@
 
 // `pfad` with `zusatz` between its name and its extension, `vorne` before its name.
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne = {});
+// The file kept beside the document saved at `datei` ("nmrl.ini": "nmrl_beiseite.ini"), where the end
+// appends what it could not save and the next save takes it in.
+QString beiseite_von(const QString& datei);
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
 QString name_in_reihe(const QString& pfad, int nummer);
 // Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced, at the end, which
@@ -194,16 +197,13 @@ class AufnehmendeDatei {
         QByteArray ueberholt;
     };
 
-    // `beiseite_von` names the file kept beside a file of the document.
-    explicit AufnehmendeDatei(QString (*beiseite_von)(const QString&)) : beiseite_von_(beiseite_von) {}
-
     // Holds `pfad`, with the names beside it, where it held another file or none (another working folder
     // is another file): then true.
     bool halte(const QString& pfad) {
         if (gehalten(pfad))
             return false;
         datei_.emplace(pfad);
-        beiseite_.emplace(beiseite_von_(pfad));
+        beiseite_.emplace(beiseite_von(pfad));
         quittung_stand_ = false;
         return true;
     }
@@ -239,7 +239,6 @@ class AufnehmendeDatei {
     }
 
   private:
-    QString (*beiseite_von_)(const QString&);
     // The file as this writer last read or saved it, looked at before each save, and the names beside
     // it, built with it.
     std::optional<GehalteneDatei> datei_;
