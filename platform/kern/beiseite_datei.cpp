@@ -355,14 +355,8 @@ BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
       unlesbar(rest_von(pfad_, unlesbares)),
       ueberholt(rest_von(pfad_, ueberholtes)) {}
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
-    : eigene_namen_(std::in_place, pfad), namen_(*eigene_namen_), datei_(datei), aufnehmen_(aufnehmen) {
-    if (aufnehmen)
-        nimm_auf();
-}
-
-BeiseiteAufnahme::BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen)
-    : namen_(namen), datei_(datei), aufnehmen_(aufnehmen) {
+BeiseiteAufnahme::BeiseiteAufnahme(BeiseiteNamen namen, const QString& datei, bool aufnehmen)
+    : namen_(std::move(namen)), datei_(datei), aufnehmen_(aufnehmen) {
     if (aufnehmen)
         nimm_auf();
 }

@@ -120,7 +120,7 @@ std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
 // The names a take-in of the files kept beside `pfad` works with, built once per file: a writer that
 // keeps them builds no name on a save of a key.
 struct BeiseiteNamen {
-    explicit BeiseiteNamen(const QString& pfad);
+    BeiseiteNamen(const QString& pfad);  // NOLINT: a take-in is given the path or the names built of it
     QString pfad;
     QString privat;               // the first name of the row of private copies
     QString quittung;             // the first name of the receipts' row
@@ -140,8 +140,7 @@ class BeiseiteAufnahme {
     // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
     // lies_beiseite. Without, it takes nothing in and only carries the receipts on. Where `datei` is
     // another's, it takes nothing in either: the files stay at the names the end gave the user.
-    BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
-    BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
+    BeiseiteAufnahme(BeiseiteNamen namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
     // Just before the save, with the bytes it writes and what erledigt then keeps beside (`unlesbar` and
@@ -163,14 +162,11 @@ class BeiseiteAufnahme {
     std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
     // After erledigt: whether there were overtaken values and no file could keep them.
     bool ueberholtes_verloren() const { return ueberholtes_verloren_; }
-    BeiseiteAufnahme(const BeiseiteAufnahme&) = delete;  // it may refer to its own names
-    BeiseiteAufnahme& operator=(const BeiseiteAufnahme&) = delete;
 
   private:
     void nimm_auf();  // the copies made and read, the receipts found
 
-    std::optional<BeiseiteNamen> eigene_namen_;  // where the caller keeps none
-    const BeiseiteNamen& namen_;
+    BeiseiteNamen namen_;
     QString datei_;
     bool aufnehmen_;
     QStringList gelesen_;     // the private copies read
