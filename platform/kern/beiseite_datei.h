@@ -150,10 +150,10 @@ class BeiseiteAufnahme {
     // it names stay known as taken in, and the overtaken values it has yet to keep are not taken for kept
     // by this save's keeping of `ueberholt`; `gespeichert` is asked only then, and where there is no
     // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
-    // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
+    // other's write since its own last save or read, and no receipt stood then (see AufnehmendeDatei).
     // Whether a receipt stood.
-    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true,
-                           const QByteArray& unlesbar = {}, const QByteArray& ueberholt = {});
+    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem,
+                           const QByteArray& unlesbar, const QByteArray& ueberholt);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
     // nmrl_x_unlesbar.ext (its row), the parts not taken in as another window saved their file after
     // theirs saw it as nmrl_x_ueberholt.ext, each said on stderr: those an earlier take-in killed after
