@@ -1,6 +1,5 @@
 #include "app/kern/einstellungen.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
@@ -22,10 +21,6 @@ const Einstellung* const bekannte_einstellungen[] = {&einstellungen::parameter, 
 
 void schreibe_zeilen(IniArbeitskopie& datei, const Einstellungszeilen& zeilen) {
     for (const auto& [e, zeile] : zeilen) datei.schreibe_wert(e->sektion, zeile);
-}
-
-QString beiseite_von(const QString& datei) {
-    return QFileInfo(datei).absoluteDir().filePath(QStringLiteral("nmrl_beiseite.ini"));
 }
 
 // Each part the end keeps begins so, with its number (folge_schluessel): the order of the parts of
@@ -261,7 +256,7 @@ struct Einstellungsart {
 
   private:
     EigeneAufnahme eigene_aufnahme_;
-    AufnehmendeDatei datei_{beiseite_von};
+    AufnehmendeDatei datei_;
 };
 using Kanal = Speicherkanal<Einstellungsart>;
 

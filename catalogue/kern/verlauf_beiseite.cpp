@@ -134,7 +134,7 @@ std::size_t schon_im_verlauf(const IniArbeitskopie& verlauf, const BeiseiteGeleg
 }
 
 QString verlauf_beiseite_von(const QString& verlauf) {
-    return mit_zusatz(verlauf, QStringLiteral("_beiseite"));
+    return beiseite_von(verlauf);
 }
 
 QString lege_verlauf_beiseite(const QString& verlauf, BeiseiteGelegterVerlauf gelegt) {

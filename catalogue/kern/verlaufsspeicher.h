@@ -68,7 +68,7 @@ class Verlaufsspeicher {  // the history on the writer's side of the window's ch
                                        Antwort& gesagt);
 
   private:
-    AufnehmendeDatei datei_{verlauf_beiseite_von};
+    AufnehmendeDatei datei_;
     EigenerVerlaufseintrag eigen_;       // as the last saved opening or update left it
     std::atomic<int> laufend_eigen_{0};  // the own entry as the running save leaves it
     QString beiseite_gesehen_;           // the file whose file beside was taken in or not found

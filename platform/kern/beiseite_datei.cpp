@@ -299,6 +299,10 @@ QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vo
     return text;
 }
 
+QString beiseite_von(const QString& datei) {
+    return mit_zusatz(datei, QStringLiteral("_beiseite"));
+}
+
 QString lege_zum_ende_beiseite(const QString& pfad, const QByteArray& bytes) {
     return lege_zum_ende_beiseite(pfad, [&bytes] { return bytes; });
 }
@@ -351,14 +355,8 @@ BeiseiteNamen::BeiseiteNamen(const QString& pfad_)
       unlesbar(rest_von(pfad_, unlesbares)),
       ueberholt(rest_von(pfad_, ueberholtes)) {}
 
-BeiseiteAufnahme::BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen)
-    : eigene_namen_(std::in_place, pfad), namen_(*eigene_namen_), datei_(datei), aufnehmen_(aufnehmen) {
-    if (aufnehmen)
-        nimm_auf();
-}
-
-BeiseiteAufnahme::BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen)
-    : namen_(namen), datei_(datei), aufnehmen_(aufnehmen) {
+BeiseiteAufnahme::BeiseiteAufnahme(BeiseiteNamen namen, const QString& datei, bool aufnehmen)
+    : namen_(std::move(namen)), datei_(datei), aufnehmen_(aufnehmen) {
     if (aufnehmen)
         nimm_auf();
 }

@@ -24,6 +24,9 @@
 
 // `pfad` with `zusatz` between its name and its extension, `vorne` before its name.
 QString mit_zusatz(const QString& pfad, const QString& zusatz, const QString& vorne = {});
+// The file kept beside the document saved at `datei` ("nmrl.ini": "nmrl_beiseite.ini"), where the end
+// appends what it could not save and the next save takes it in.
+QString beiseite_von(const QString& datei);
 // The names of the row of `pfad`: 1 is `pfad` itself, then "name_2.ext", "name_3.ext" ...
 QString name_in_reihe(const QString& pfad, int nummer);
 // Appends `bytes` to the file kept beside at `pfad` (or the next of its row), synced, at the end, which
@@ -117,7 +120,7 @@ std::vector<Teil> lies_beiseite(const std::vector<BeiseiteText>& texte,
 // The names a take-in of the files kept beside `pfad` works with, built once per file: a writer that
 // keeps them builds no name on a save of a key.
 struct BeiseiteNamen {
-    explicit BeiseiteNamen(const QString& pfad);
+    BeiseiteNamen(const QString& pfad);  // NOLINT: a take-in is given the path or the names built of it
     QString pfad;
     QString privat;               // the first name of the row of private copies
     QString quittung;             // the first name of the receipts' row
@@ -137,8 +140,7 @@ class BeiseiteAufnahme {
     // copies; one an append holds past 5 s stays. Their parts carry the time they were made by:
     // lies_beiseite. Without, it takes nothing in and only carries the receipts on. Where `datei` is
     // another's, it takes nothing in either: the files stay at the names the end gave the user.
-    BeiseiteAufnahme(const QString& pfad, const QString& datei, bool aufnehmen = true);
-    BeiseiteAufnahme(const BeiseiteNamen& namen, const QString& datei, bool aufnehmen = true);
+    BeiseiteAufnahme(BeiseiteNamen namen, const QString& datei, bool aufnehmen = true);
     // Each copy's bytes, in the order they were kept.
     const std::vector<BeiseiteText>& texte() const { return texte_; }
     // Just before the save, with the bytes it writes and what erledigt then keeps beside (`unlesbar` and
@@ -148,10 +150,10 @@ class BeiseiteAufnahme {
     // it names stay known as taken in, and the overtaken values it has yet to keep are not taken for kept
     // by this save's keeping of `ueberholt`; `gespeichert` is asked only then, and where there is no
     // receipt one look at a name is all. Without `nach_fremdem`, nothing is looked for: the caller saw no
-    // other's write since its own last save or read, and no receipt stood then (see Verlaufsspeicher).
+    // other's write since its own last save or read, and no receipt stood then (see AufnehmendeDatei).
     // Whether a receipt stood.
-    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem = true,
-                           const QByteArray& unlesbar = {}, const QByteArray& ueberholt = {});
+    bool vor_dem_speichern(const std::function<QByteArray()>& gespeichert, bool nach_fremdem,
+                           const QByteArray& unlesbar, const QByteArray& ueberholt);
     // Their parts are saved: `unlesbar`, what no part could be read from, is kept as
     // nmrl_x_unlesbar.ext (its row), the parts not taken in as another window saved their file after
     // theirs saw it as nmrl_x_ueberholt.ext, each said on stderr: those an earlier take-in killed after
@@ -160,14 +162,11 @@ class BeiseiteAufnahme {
     std::pair<QString, QString> erledigt(const QByteArray& unlesbar, const QByteArray& ueberholt = {});
     // After erledigt: whether there were overtaken values and no file could keep them.
     bool ueberholtes_verloren() const { return ueberholtes_verloren_; }
-    BeiseiteAufnahme(const BeiseiteAufnahme&) = delete;  // it may refer to its own names
-    BeiseiteAufnahme& operator=(const BeiseiteAufnahme&) = delete;
 
   private:
     void nimm_auf();  // the copies made and read, the receipts found
 
-    std::optional<BeiseiteNamen> eigene_namen_;  // where the caller keeps none
-    const BeiseiteNamen& namen_;
+    BeiseiteNamen namen_;
     QString datei_;
     bool aufnehmen_;
     QStringList gelesen_;     // the private copies read
@@ -194,16 +193,13 @@ class AufnehmendeDatei {
         QByteArray ueberholt;
     };
 
-    // `beiseite_von` names the file kept beside a file of the document.
-    explicit AufnehmendeDatei(QString (*beiseite_von)(const QString&)) : beiseite_von_(beiseite_von) {}
-
     // Holds `pfad`, with the names beside it, where it held another file or none (another working folder
     // is another file): then true.
     bool halte(const QString& pfad) {
         if (gehalten(pfad))
             return false;
         datei_.emplace(pfad);
-        beiseite_.emplace(beiseite_von_(pfad));
+        beiseite_.emplace(beiseite_von(pfad));
         quittung_stand_ = false;
         return true;
     }
@@ -239,7 +235,6 @@ class AufnehmendeDatei {
     }
 
   private:
-    QString (*beiseite_von_)(const QString&);
     // The file as this writer last read or saved it, looked at before each save, and the names beside
     // it, built with it.
     std::optional<GehalteneDatei> datei_;
