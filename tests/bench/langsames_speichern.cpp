@@ -179,9 +179,9 @@ Qt::Key taste(int n) {
 }
 
 // The goals of the keys at 15 a second, each over its floor. With the program and its floor keyed
-// in turn, the median of the rounds' repaint CPU read 1.26 to 1.40 on unchanged code in 18 runs,
+// in turn, the median of the rounds' repaint CPU read 1.26 to 1.40 on unchanged code in 23 runs,
 // quiet and beside busy loops on three times the cores; with a fifth of the key's own CPU spun into
-// its path (bremse.h) 1.44 to 1.56, with a tenth 1.36 to 1.39. The goal lies between unchanged code
+// its path (bremse.h) 1.44 to 1.58, with a tenth 1.36 to 1.41. The goal lies between unchanged code
 // and a fifth; a tenth is within unchanged code's spread.
 constexpr double ziel_malen = 1.42;
 constexpr double ziel_malen_wand = 2;
