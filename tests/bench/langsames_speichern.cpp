@@ -5,7 +5,7 @@
 // system's queue holds it, and its delay counts from the moment it was due.
 // - 15 keys a second for 5 s into a parameter box: each key's repaint after its press, when the
 //   history on disk holds the last key's value, and how long Ctrl+Q takes to close the window,
-//   each beside a floor that does what the program must for it, in six rounds (and Ctrl+Q in
+//   each beside a floor that does what the program must for it, in seven rounds (and Ctrl+Q in
 //   ten windows more); the floor's keys in turn with the program's.
 // - 2,000 keys at full speed: the time until the parameter box shows its last text, beside the
 //   same keys into the search box. The parameter box's run stops once it has taken five times the
@@ -179,12 +179,11 @@ Qt::Key taste(int n) {
 }
 
 // The goals of the keys at 15 a second, each over its floor. With the program and its floor keyed
-// in turn, the repaint's CPU read 1.26 to 1.36 on unchanged code in 18 of 19 runs, quiet, beside
-// busy loops on three times the cores and beside a build, and 1.51 in one beside the busy loops
-// (where a single round's ratio reads 1.14 to 1.62); with a fifth of the key's own CPU spun into
-// its path (bremse.h) 1.45 to 1.57, with a tenth 1.38 to 1.48. The goal lies where unchanged code
-// holds, so a fifth is not yet parted from it.
-constexpr double ziel_malen = 1.6;
+// in turn, the median of the rounds' repaint CPU read 1.26 to 1.40 on unchanged code in 23 runs,
+// quiet and beside busy loops on three times the cores; with a fifth of the key's own CPU spun into
+// its path (bremse.h) 1.44 to 1.58, with a tenth 1.36 to 1.41. The goal lies between unchanged code
+// and a fifth; a tenth is within unchanged code's spread.
+constexpr double ziel_malen = 1.42;
 constexpr double ziel_malen_wand = 2;
 constexpr double ziel_platte = 1.1;
 constexpr double ziel_schliessen_ms = 100;
@@ -224,8 +223,8 @@ class Verborgen : public QObject {
 // 15 keys a second for 5 s, the last one a digit that no key before it typed, in this round or in
 // a round before (whose last values the history holds), then Ctrl+Q at the next key's moment.
 constexpr int takt_tasten = 75;
-constexpr std::array<Qt::Key, 6> letzte_ziffern{Qt::Key_7, Qt::Key_8, Qt::Key_9,
-                                                Qt::Key_6, Qt::Key_4, Qt::Key_3};
+constexpr std::array<Qt::Key, 7> letzte_ziffern{Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_6,
+                                                Qt::Key_4, Qt::Key_3, Qt::Key_1};
 constexpr double abstand_ms = 1000.0 / 15;
 constexpr double letzte_taste = (takt_tasten - 1) * abstand_ms;
 constexpr double beenden = takt_tasten * abstand_ms;
@@ -508,11 +507,14 @@ std::pair<double, std::string> ueber_die_runden(const std::vector<Runde>& runden
 }
 
 // The rounds of 15 keys a second, each in a main window of its own, and their goals: each line's
-// over its floor, the median of the rounds; the repaint's p95 over every round's keys. A round has
-// one Ctrl+Q and one last value, and the p95 of 75 keys is their fifth slowest: one round's figure
-// swings by a tenth or more on a busy machine. Six rounds, in the time three took while the floor's
-// keys came after the program's: the ratio of the p95s of 450 keys still swings by 0.02 to 0.05
-// (the spread of their resamples), about what unchanged code's runs spread by.
+// over its floor, the median of the rounds; the repaint's too, each round's p95 over its floor's. A
+// round has one Ctrl+Q and one last value, and the p95 of 75 keys is their fifth slowest: one
+// round's figure swings by a tenth or more on a busy machine, and a round whose keys a burst of load
+// met on the program's side more than on the floor's reads 1.5 to 1.6 among rounds of 1.3. Over
+// every round's keys together one such round moved the whole line by as much as a fifth more CPU
+// does; the median leaves it out. Seven rounds, so that the median is the middle round's figure:
+// of six it is the lower of the middle two, which for six rounds drawn from twelve read a fifth as
+// low as 1.38, where seven read it at 1.45 and more.
 constexpr std::size_t takt_runden = letzte_ziffern.size();
 
 void im_takt(std::string& ziele) {
@@ -569,9 +571,12 @@ void im_takt(std::string& ziele) {
         const auto [wert, jede] = ueber_die_runden(runden, figur);
         ziele += std::string("  ") + name + ": " + ziel(wert, hoechstens) + ", the median of " + jede + "\n";
     };
-    ziele += "  repaint after press, p95 / the floor's, the window's thread's CPU: " +
-             ziel(anteil(cpu, 0.95) / anteil(boden_cpu, 0.95), ziel_malen) + "; wall time " +
-             ziel(anteil(wand, 0.95) / anteil(boden_wand, 0.95), ziel_malen_wand) + "\n";
+    const auto [malen, malen_je_runde] = ueber_die_runden(
+        runden, [](const Runde& r) { return anteil(r.tasten.cpu, 0.95) / anteil(r.boden_tasten.cpu, 0.95); });
+    ziele +=
+        "  repaint after press, p95 / the floor's, the window's thread's CPU: " + ziel(malen, ziel_malen) +
+        ", the median of " + malen_je_runde + "; wall time " +
+        ziel(anteil(wand, 0.95) / anteil(boden_wand, 0.95), ziel_malen_wand) + "\n";
     const std::string platte = "last value (" + runden.back().letzter_text.toStdString() +
                                ") on disk after the last key / the floor's";
     zeile(
