@@ -145,41 +145,35 @@ bool umbenannt(const QString& pfad) {
 // after the process): the end keeps those very bytes, at a fresh name of the row, and a take-in reads one
 // numbered part in two files once (lies_beiseite); a new file the end made first at the name stops the
 // rename. The files after the first (what its window saw) change nothing.
-bool im_beiseite_des_schreibers(const Uebergabe& u) {
-    return u.dokument != nullptr && u.beiseite && !u.durch && u.faden == std::this_thread::get_id();
+// Each step of it is taken only until the end has looked; false from then on. Saves and other threads'
+// files are no part of it: true, untouched.
+template <typename Schritt>
+bool im_beiseite_des_schreibers(Schritt schritt) {
+    return mit_uebergabe([&](Uebergabe& u) {
+        if (u.dokument == nullptr || !u.beiseite || u.durch || u.faden != std::this_thread::get_id())
+            return true;
+        if (!u.beurteilt)
+            schritt(u);
+        return !u.beurteilt;
+    });
 }
 
 }  // namespace
 
 void beiseite_in_reihe(const QString& reihe) {
-    mit_uebergabe([&](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.reihe = reihe;
-    });
+    im_beiseite_des_schreibers([&](Uebergabe& u) { u.reihe = reihe; });
 }
 
 bool beiseite_darf_landen(const QByteArray& bytes) {
-    return mit_uebergabe([&](Uebergabe& u) {
-        if (!im_beiseite_des_schreibers(u))
-            return true;
-        if (!u.beurteilt)
-            u.umbenannt_wird = bytes;
-        return !u.beurteilt;
-    });
+    return im_beiseite_des_schreibers([&](Uebergabe& u) { u.umbenannt_wird = bytes; });
 }
 
 void beiseite_mit(std::function<void(const QString& genommen)> daneben) {
-    mit_uebergabe([&](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.daneben = std::move(daneben);
-    });
+    im_beiseite_des_schreibers([&](Uebergabe& u) { u.daneben = std::move(daneben); });
 }
 
 void beiseite_gelandet() {
-    mit_uebergabe([](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.durch = true;
-    });
+    im_beiseite_des_schreibers([](Uebergabe& u) { u.durch = true; });
 }
 
 namespace {
