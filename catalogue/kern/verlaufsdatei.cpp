@@ -104,31 +104,38 @@ int eintragsende(const IniArbeitskopie& verlauf, int z) {
     return z;
 }
 
-// Of each entry "[1]", "[2]", ... up to the first missing number: its lines after its first section
-// line (as the lookups find it), each with its break.
+// The line of each section "[n]" as the lookups find it (the first piece that reads so), 0 for none, for
+// every n up to the number of lines: numbers from 1 up without a gap count, and none beyond it can. One
+// pass over the lines, where looking for "[1]", "[2]", ... one at a time read the file from its top for
+// each: an entry's opening counts the entries on the window's thread and again on the writer's on
+// every choice, twice where the oldest goes.
+std::vector<int> sektionszeilen(const IniArbeitskopie& verlauf) {
+    const int zeilen = verlauf.anzahl();
+    std::vector<int> wo(static_cast<std::size_t>(zeilen) + 2, 0);
+    for (int z = zeilen; z >= 1; --z)
+        if (const int n = sektionsnummer(verlauf.zeile(z)); n > 0 && n <= zeilen)
+            wo[static_cast<std::size_t>(n)] = z;
+    return wo;
+}
+
+// Of each entry "[1]", "[2]", ... up to the first missing number: its lines after its section line,
+// each with its break.
 std::vector<QByteArray> eintragstexte(const IniArbeitskopie& verlauf) {
+    const std::vector<int> wo = sektionszeilen(verlauf);
     std::vector<QByteArray> texte;
-    while (const int sektion = verlauf.finde_zeile(mit_zahl("[", static_cast<int>(texte.size()) + 1, "]"))) {
+    for (std::size_t n = 1; wo[n] != 0; ++n) {
         QByteArray& text = texte.emplace_back();
-        for (int z = sektion + 1, ende = eintragsende(verlauf, z); z < ende; ++z)
+        for (int z = wo[n] + 1, ende = eintragsende(verlauf, z); z < ende; ++z)
             text.append(verlauf.zeile(z)).append('\n');
     }
     return texte;
 }
 
-// How many entries eintragstexte finds, without copying their lines: an entry's opening counts them
-// on the window's thread and again on the writer's on every choice, twice where the oldest goes. One
-// pass over the lines marks each section number as the lookups would find its line (any piece that
-// reads "[n]"), where looking for "[1]", "[2]", ... one at a time read the file from its top for each.
+// How many entries eintragstexte finds, without copying their lines.
 int eintragszahl(const IniArbeitskopie& verlauf) {
-    const int zeilen = verlauf.anzahl();
-    // Numbers from 1 up without a gap: none beyond the number of lines can count.
-    std::vector<bool> da(static_cast<std::size_t>(zeilen) + 2, false);
-    for (int z = 1; z <= zeilen; ++z)
-        if (const int n = sektionsnummer(verlauf.zeile(z)); n > 0 && n <= zeilen)
-            da[static_cast<std::size_t>(n)] = true;
+    const std::vector<int> wo = sektionszeilen(verlauf);
     int n = 0;
-    while (da[static_cast<std::size_t>(n + 1)]) ++n;
+    while (wo[static_cast<std::size_t>(n + 1)] != 0) ++n;
     return n;
 }
 
@@ -168,25 +175,19 @@ void kuerze_rechenverlauf(IniArbeitskopie& verlauf) {
     // goes at the first step, as a save reads it back, and moves the lines after it. Where the first
     // line is not empty, a step only rewrites its own line (to a number no later step looks for), so
     // the lines are looked through once for all the steps, not from the top for each.
-    std::array<int, hoechstzahl_verlaufseintraege + 1> wo{};  // the line of "[n]", 0 for none
-    bool gefunden = false;                                    // wo holds the lines as they stand now
+    std::vector<int> wo;  // sektionszeilen as the lines stand now; empty where they are to be found again
     for (int i = 1; i < hoechstzahl_verlaufseintraege; ++i) {
         const auto neu = [i] { return mit_zahl("[", i, "]"); };
         const auto alt = [i] { return mit_zahl("[", i + 1, "]"); };
         if (verlauf.anzahl() > 0 && verlauf.zeile(1).isEmpty()) {
             verlauf.ersetze_zeile(alt(), neu());  // the lines read again: each may stand elsewhere now
-            gefunden = false;
+            wo.clear();
             continue;
         }
-        if (!gefunden) {
-            wo.fill(0);
-            for (int z = verlauf.anzahl(); z >= 1; --z)
-                if (const int n = sektionsnummer(verlauf.zeile(z));
-                    n > i && n <= hoechstzahl_verlaufseintraege)
-                    wo[static_cast<std::size_t>(n)] = z;
-            gefunden = true;
-        }
-        if (const int z = wo[static_cast<std::size_t>(i + 1)])
+        if (wo.empty())
+            wo = sektionszeilen(verlauf);
+        if (const int z =
+                static_cast<std::size_t>(i + 1) < wo.size() ? wo[static_cast<std::size_t>(i + 1)] : 0)
             verlauf.setze_zeilenbytes(z, sektionszeile(i));
         else
             verlauf.ersetze_zeile(alt(), neu());  // none there: the copy as that step leaves it

@@ -90,17 +90,14 @@ Speicherergebnis fehlgeschlagen(int fehler) {
 
 // The hand-off (uebergabe_beginnt): the document whose save or keeping beside runs, at which file, and
 // whether its changes have begun to go there; or the end has them. Under its mutex, held for no step.
-struct Uebergabe {
+// What the end's look gives (uebergabe_umbenannt) is kept as it gives it: `beiseite` genommen by the
+// writer's own keeping beside, not by a save; `umbenannt_wird` what the document's save renames, or
+// its keeping beside puts in `reihe`; `durch` that rename came back, or those bytes are on disk.
+struct Uebergabe : LaufendesUmbenennen {
     std::mutex schutz;
     const void* dokument = nullptr;
-    QString pfad;
     bool genommen = false;
-    bool beiseite = false;  // genommen by the writer's own keeping beside, not by a save
     bool am_ende = false;
-    QByteArray inhalt;  // what the document's save renames, or its keeping beside puts in `reihe`
-    QString reihe;      // the row that keeping beside goes to
-    std::function<void(const QString&)> daneben;  // what that keeping makes beside its first file
-    bool durch = false;      // that rename came back, or the keeping beside's bytes are on disk
     bool beurteilt = false;  // the end has looked (uebergabe_umbenannt): it decides alone from here
     std::thread::id faden;   // the writer's, as the end keeps beside on a thread of its own
 };
@@ -125,7 +122,7 @@ bool nimm_uebergabe(const QString& pfad, bool genommen, const QByteArray& inhalt
     return mit_uebergabe([&](Uebergabe& u) {
         if (!u.am_ende && u.dokument != nullptr && u.pfad == pfad) {
             u.genommen = genommen;
-            u.inhalt = genommen ? inhalt : QByteArray();
+            u.umbenannt_wird = genommen ? inhalt : QByteArray();
         }
         return !u.am_ende;
     });
@@ -148,41 +145,35 @@ bool umbenannt(const QString& pfad) {
 // after the process): the end keeps those very bytes, at a fresh name of the row, and a take-in reads one
 // numbered part in two files once (lies_beiseite); a new file the end made first at the name stops the
 // rename. The files after the first (what its window saw) change nothing.
-bool im_beiseite_des_schreibers(const Uebergabe& u) {
-    return u.dokument != nullptr && u.beiseite && !u.durch && u.faden == std::this_thread::get_id();
+// Each step of it is taken only until the end has looked; false from then on. Saves and other threads'
+// files are no part of it: true, untouched.
+template <typename Schritt>
+bool im_beiseite_des_schreibers(Schritt schritt) {
+    return mit_uebergabe([&](Uebergabe& u) {
+        if (u.dokument == nullptr || !u.beiseite || u.durch || u.faden != std::this_thread::get_id())
+            return true;
+        if (!u.beurteilt)
+            schritt(u);
+        return !u.beurteilt;
+    });
 }
 
 }  // namespace
 
 void beiseite_in_reihe(const QString& reihe) {
-    mit_uebergabe([&](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.reihe = reihe;
-    });
+    im_beiseite_des_schreibers([&](Uebergabe& u) { u.reihe = reihe; });
 }
 
 bool beiseite_darf_landen(const QByteArray& bytes) {
-    return mit_uebergabe([&](Uebergabe& u) {
-        if (!im_beiseite_des_schreibers(u))
-            return true;
-        if (!u.beurteilt)
-            u.inhalt = bytes;
-        return !u.beurteilt;
-    });
+    return im_beiseite_des_schreibers([&](Uebergabe& u) { u.umbenannt_wird = bytes; });
 }
 
 void beiseite_mit(std::function<void(const QString& genommen)> daneben) {
-    mit_uebergabe([&](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.daneben = std::move(daneben);
-    });
+    im_beiseite_des_schreibers([&](Uebergabe& u) { u.daneben = std::move(daneben); });
 }
 
 void beiseite_gelandet() {
-    mit_uebergabe([](Uebergabe& u) {
-        if (im_beiseite_des_schreibers(u) && !u.beurteilt)
-            u.durch = true;
-    });
+    im_beiseite_des_schreibers([](Uebergabe& u) { u.durch = true; });
 }
 
 namespace {
@@ -343,18 +334,13 @@ Speicherergebnis speichere(const QString& pfad, const QByteArray& inhalt, bool e
 
 void uebergabe_beginnt(const void* dokument, const QString& pfad) {
     mit_uebergabe([&](Uebergabe& u) {
+        // Of the save the end waits for, kept for its look.
+        if (!u.am_ende)
+            static_cast<LaufendesUmbenennen&>(u) = {};
         u.dokument = dokument;
         u.pfad = pfad;
         u.genommen = false;
         u.faden = std::this_thread::get_id();
-        // Of the save the end waits for, kept for its look.
-        if (!u.am_ende) {
-            u.beiseite = false;
-            u.durch = false;
-            u.inhalt.clear();
-            u.reihe.clear();
-            u.daneben = nullptr;
-        }
     });
 }
 
@@ -380,7 +366,7 @@ const void* uebergabe_zum_ende() {
 LaufendesUmbenennen uebergabe_umbenannt() {
     return mit_uebergabe([](Uebergabe& u) {
         u.beurteilt = true;
-        return LaufendesUmbenennen{u.durch, u.pfad, u.inhalt, u.beiseite, u.reihe, u.daneben};
+        return static_cast<LaufendesUmbenennen>(u);
     });
 }
 

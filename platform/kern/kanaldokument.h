@@ -57,11 +57,11 @@ class Kanaldokument : public Speicherdokument {
     // At an end that waits for no writer, on the window's thread: `aenderungen` kept beside the file at
     // `pfad` while the writer may be stuck in a save of this document, not waiting for it. Only what
     // the document's application reads of itself and the writer leaves alone while a step hangs.
-    // `nach_laufendem`: the running save of this document holds the changes before them. `vorn`: the
-    // first of them are those of a running save whose rename is not through.
+    // `nach_laufendem`: the running save of this document holds the changes before them. `vorn`, none
+    // where no such save runs: the first of them are those of a running save whose rename is not through.
     std::optional<Antwort> lege_sofort_beiseite(const QString& pfad,
                                                 const std::vector<Aenderung>& aenderungen,
-                                                bool nach_laufendem, const Laufender* vorn = nullptr) {
+                                                bool nach_laufendem, const Laufender* vorn) {
         if constexpr (requires { art_.lege_nach_laufendem_beiseite(pfad, aenderungen); })
             if (nach_laufendem)
                 return art_.lege_nach_laufendem_beiseite(pfad, aenderungen);

@@ -12,13 +12,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// Whether two orders are of one document's file: one application takes them together.
+bool gleiches_ziel(const Speicherauftrag& a, const Speicherauftrag& b) {
+    return a.dokument == b.dokument && a.pfad == b.pfad;
+}
+
 // Each document's orders for each file, in the order of its first: one application takes them all.
 // Taken out of `auftraege`, left empty (a deque made or moved anew allocates, per key).
 std::vector<std::vector<Speicherauftrag>> je_dokument(std::deque<Speicherauftrag>& auftraege) {
     std::vector<std::vector<Speicherauftrag>> je;
     for (Speicherauftrag& a : auftraege) {
         auto gruppe = std::find_if(je.begin(), je.end(), [&](const std::vector<Speicherauftrag>& g) {
-            return g.front().dokument == a.dokument && g.front().pfad == a.pfad;
+            return gleiches_ziel(g.front(), a);
         });
         if (gruppe == je.end())
             gruppe = je.emplace(je.end());
@@ -66,8 +71,7 @@ void Schreibarbeit::tue_alles(Zeitpunkt ab, bool am_ende, const std::shared_ptr<
         // The end itself keeps beside whatever fails; a try for a window that may stay, its file's only.
         if (fertig)
             nur_beiseite_.clear();
-        for (auto& [pfad, dokument] : std::exchange(gescheitert_, {}))
-            offen_.push_back(Speicherauftrag{pfad, std::move(dokument), {}});
+        for (Speicherauftrag& erneut : std::exchange(gescheitert_, {})) offen_.push_back(std::move(erneut));
     }
     if (offen_.empty())
         return erledigt();
@@ -116,33 +120,32 @@ void Schreibarbeit::schritt() {
     }
     std::deque<Speicherauftrag> beiseite;
     for (std::vector<Speicherauftrag>& gruppe : je_dokument(offen_)) {
-        const QString pfad = gruppe.front().pfad;
-        const auto dokument = gruppe.front().dokument;
-        std::erase_if(gescheitert_,
-                      [&](const Gescheitert& g) { return g.second == dokument && g.first == pfad; });
+        // The document's file as an order with no change, should its changes stay or go beside.
+        Speicherauftrag erneut{gruppe.front().pfad, gruppe.front().dokument, {}};
+        std::erase_if(gescheitert_, [&](const Speicherauftrag& g) { return gleiches_ziel(g, erneut); });
         if (uebergabe_geschlossen())
             break;
-        if (dokument->wende_an(gruppe))
+        if (erneut.dokument->wende_an(gruppe))
             continue;
-        if (geht_beiseite(am_ende_, nur_beiseite_, pfad))
-            beiseite.push_back(Speicherauftrag{pfad, dokument, {}});
+        if (geht_beiseite(am_ende_, nur_beiseite_, erneut.pfad))
+            beiseite.push_back(std::move(erneut));
         else
-            gescheitert_.emplace_back(pfad, dokument);
+            gescheitert_.push_back(std::move(erneut));
     }
     // The save's looks gone; the lock stays held for orders that came meanwhile.
     sperre.reset();
     // A window that stays goes on: what could be kept nowhere is tried again later, as before.
-    std::vector<Gescheitert> bleibt;
+    std::vector<Speicherauftrag> bleibt;
     if (!versuche_.empty())
-        for (const Speicherauftrag& a : beiseite) bleibt.emplace_back(a.pfad, a.dokument);
+        bleibt.assign(beiseite.begin(), beiseite.end());
     // What the end could not save is kept as where no lock was had.
     lege_beiseite(beiseite, [](const QString& folge) {
         std::fprintf(stderr, "numarel: Speichern zum Ende fehlgeschlagen; %s.\n",
                      folge.toLocal8Bit().constData());
     });
-    for (auto& [pfad, dokument] : bleibt)
-        if (dokument->haelt_aenderungen())
-            gescheitert_.emplace_back(pfad, std::move(dokument));
+    for (Speicherauftrag& erneut : bleibt)
+        if (erneut.dokument->haelt_aenderungen())
+            gescheitert_.push_back(std::move(erneut));
     // Where nobody waits for these saves, nor for the end, the lock stays held for orders that came
     // meanwhile, and a step at once lets it go where none did; a wait after those starts afresh. A
     // Ctrl+Q try is an end too (versuche_zum_ende), so its waiting window is one of the end's.

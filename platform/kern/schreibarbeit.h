@@ -54,9 +54,9 @@ class Schreibarbeit : public Arbeitsfaden::Getaktet {
     Zeitpunkt beiseite_ab_ = Zeitpunkt::max();
     bool am_ende_ = false;      // a failed save's changes go beside
     QStringList nur_beiseite_;  // where not empty, only these files' (a try for a window that may stay)
-    // The documents whose last save failed, with their file: they hold changes no save has held.
-    using Gescheitert = std::pair<QString, std::shared_ptr<Speicherdokument>>;
-    std::vector<Gescheitert> gescheitert_;
+    // The documents whose last save failed, each as an order of its file with no change of its own
+    // (the end's retry): they hold changes no save has held.
+    std::vector<Speicherauftrag> gescheitert_;
     std::vector<std::shared_ptr<QSemaphore>> warten_;                    // released once offen_ is done
     std::vector<std::shared_ptr<Speicherschreiber::Versuch>> versuche_;  // told at a wait for the lock too
 };
