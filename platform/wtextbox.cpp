@@ -153,7 +153,9 @@ bool WTextBox::GetReadOnly() const {
 }
 
 void WTextBox::SetCaretPosition(int position, bool) {
-    if (QLineEdit* f = feld())
+    // A caret already there, with nothing selected, stays: a key's run puts the caret at the end
+    // where the key left it, and moving it there again would tell the input method a second time.
+    if (QLineEdit* f = feld(); f && (f->cursorPosition() != position || f->hasSelectedText()))
         f->setCursorPosition(position);
 }
 
