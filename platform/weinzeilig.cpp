@@ -31,15 +31,19 @@ bool tippt_ein_zeichen(const QKeyEvent& taste) {
            !(taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-// Qt's own menu, with its "Paste" taking the first line.
-void zeige_menue(QLineEdit& feld, const QContextMenuEvent& ereignis) {
+// Qt's own menu, with its "Paste" taking the first line, and without `ruecknahme` no "Undo" or
+// "Redo" to choose.
+void zeige_menue(QLineEdit& feld, const QContextMenuEvent& ereignis, bool ruecknahme) {
     QMenu* menue = feld.createStandardContextMenu();
-    // The menu's actions carry no names: the paste action is the one tied to the box's paste.
+    // The menu's actions carry no names: each is known by the box's slot it is tied to.
     QLineEdit* f = &feld;
     for (QAction* aktion : menue->actions()) {
         if (QObject::disconnect(aktion, SIGNAL(triggered()), f, SLOT(paste())))
             QObject::connect(aktion, &QAction::triggered, f,
                              [f] { fuege_zeile_ein(*f, QClipboard::Clipboard); });
+        if (!ruecknahme && (QObject::disconnect(aktion, SIGNAL(triggered()), f, SLOT(undo())) ||
+                            QObject::disconnect(aktion, SIGNAL(triggered()), f, SLOT(redo()))))
+            aktion->setEnabled(false);
     }
     menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->popup(ereignis.globalPos());
@@ -80,7 +84,7 @@ class OhneSteuerzeichen : public QValidator {
 
 }  // namespace
 
-bool fuege_ein(QLineEdit& feld, QEvent* ereignis) {
+bool fuege_ein(QLineEdit& feld, QEvent* ereignis, bool ruecknahme) {
     if (feld.isReadOnly())
         return false;
     switch (ereignis->type()) {
@@ -91,7 +95,7 @@ bool fuege_ein(QLineEdit& feld, QEvent* ereignis) {
             fuege_zeile_ein(feld, QClipboard::Clipboard);
             return true;
         case QEvent::ContextMenu:
-            zeige_menue(feld, *static_cast<QContextMenuEvent*>(ereignis));
+            zeige_menue(feld, *static_cast<QContextMenuEvent*>(ereignis), ruecknahme);
             return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(ereignis)->button() != Qt::MiddleButton ||

@@ -12,8 +12,9 @@ namespace weinzeilig {
 // Handles an event of the box that pastes (a paste key, the context menu's "Paste", the middle
 // button's paste of the selection) or drops text of more than a line. True when it was handled
 // here; the line then goes in through QLineEdit::insert, which checks it as typed text is checked
-// and raises textEdited.
-bool fuege_ein(QLineEdit& feld, QEvent* ereignis);
+// and raises textEdited. With `ruecknahme` false, the context menu's "Undo" and "Redo" are greyed
+// out, for a box whose undo history the program ended.
+bool fuege_ein(QLineEdit& feld, QEvent* ereignis, bool ruecknahme = true);
 
 // For a box with no handling of its own: an event filter with fuege_ein, and a validator that
 // refuses any text holding a control character.

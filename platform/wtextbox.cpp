@@ -101,22 +101,24 @@ WString WTextBox::GetText() const {
 
 void WTextBox::SetText(const WString& text) {
     if (QLineEdit* f = feld()) {
-        // The text it already shows, unselected, is left as it is: setting it again would only
-        // repaint the box. But a text the program sets ends the box's undo history, so the same
-        // text is set again where there is a history to end (after the user typed): the context
-        // menu's "Undo" stays greyed out as ever. That repaint joins the one of the typed key.
-        // Nor does a text of the program's own, such as a value read from an older history.
-        // A text without control characters is taken as it is: stripping makes a copy of every
-        // text set, the many unchanged ones of a title's choice too.
+        // The text it already shows, unselected, is left as it is: setting it again would lay out
+        // and repaint the whole box on every key, since each key's run writes its box back. A
+        // text the program sets still ends the box's undo history, so that the context menu's
+        // "Undo" stays greyed out as ever: where the same text finds a history (after the user
+        // typed), the menu refuses its undo and redo (Ctrl+Z never reaches the line edit) rather
+        // than the text being set again. Nor does a text of the program's own, such as a value
+        // read from an older history, get undone. A text without control characters is taken as
+        // it is: stripping makes a copy of every text set, the many unchanged ones of a title's
+        // choice too.
         const QString neu = hat_steuerzeichen(text.qt()) ? ohne_steuerzeichen(text.qt()) : text.qt();
         const bool gleich = f->text() == neu && !f->hasSelectedText();
-        if (!gleich || f->isUndoAvailable() || f->isRedoAvailable() || f->isModified()) {
-            const int stelle = f->cursorPosition();
+        if (!gleich) {
             programm_setzt_ = true;
             f->setText(neu);
             programm_setzt_ = false;
-            if (gleich && schreibmarke_bleibt_)
-                f->setCursorPosition(stelle);
+            ruecknahme_beendet_ = false;
+        } else if (f->isUndoAvailable() || f->isRedoAvailable()) {
+            ruecknahme_beendet_ = true;
         }
         if (gleich && schreibmarke_bleibt_)
             return;
@@ -152,7 +154,9 @@ bool WTextBox::GetReadOnly() const {
 }
 
 void WTextBox::SetCaretPosition(int position, bool) {
-    if (QLineEdit* f = feld())
+    // A caret already there, with nothing selected, stays: a key's run puts the caret at the end
+    // where the key left it, and moving it there again would tell the input method a second time.
+    if (QLineEdit* f = feld(); f && (f->cursorPosition() != position || f->hasSelectedText()))
         f->setCursorPosition(position);
 }
 
@@ -266,5 +270,5 @@ void WTextBox::stelle_auswahl_wieder_her(const Auswahl& vorher) {
 // the widget's destructor still sends it events.
 bool WTextBox::fuege_ein(QEvent* ereignis) {
     QLineEdit* f = feld();
-    return f && weinzeilig::fuege_ein(*f, ereignis);
+    return f && weinzeilig::fuege_ein(*f, ereignis, !ruecknahme_beendet_);
 }

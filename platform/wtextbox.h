@@ -76,6 +76,10 @@ class WTextBox : public WWindow {
     bool nur_ziffern_ = false;
     bool programm_setzt_ = false;
     bool schreibmarke_bleibt_ = false;
+    // The program set the text the box showed after the user had edited it: what Qt's history
+    // holds from before is no step to undo, and the context menu's Undo and Redo are greyed out
+    // until a text of the program's own clears that history.
+    bool ruecknahme_beendet_ = false;
     int alles_waehlende_taste_ = 0;  // the key of the last Ctrl+A pressed here, until it comes up
     Pruefer* pruefer_ = nullptr;
 };

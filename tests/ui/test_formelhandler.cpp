@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <algorithm>
-#include <memory>
 
 #include "formula_core/formularzugriff.h"
 #include "platform/wpause.h"
@@ -177,29 +176,39 @@ TEST_F(Formelhandler, AKeyRepaintsTheBoxesItChangesAndNothingBehindThem) {
 }
 
 // Each key's run writes the box back, and a text the program sets ends the box's undo history:
-// after typing, the context menu's "Undo" is greyed out and Ctrl+Z changes nothing, in the box
-// typed in and in the result.
+// after typing, the context menu's "Undo" and "Redo" are greyed out and Ctrl+Z changes nothing,
+// in the box typed in and in the result.
 TEST_F(Formelhandler, AfterTypingUndoIsGreyedOutAsTheRunWritesTheBoxBack) {
     Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
     tippe(box_von(f, 3), "30");
     tippe(box_von(f, 1), "10");
     verarbeite_ereignisse();
+    // The menu's entries that name the undo and redo shortcuts, in whatever language Qt speaks.
+    const QString rueckgaengig = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    const QString wiederholen = QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
     for (WTextBox* box : {box_von(f, 1), box_von(f, 3), f.textb_ergebnis}) {
         auto* feld = qobject_cast<QLineEdit*>(box->qt_widget());
         ASSERT_NE(feld, nullptr);
-        const std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
-        // The menu's entry that names the undo shortcut, in whatever language Qt speaks.
-        const QString kurz = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
-        const QList<QAction*> eintraege = menue->actions();
-        const auto rueckgaengig = std::find_if(eintraege.begin(), eintraege.end(),
-                                               [&](const QAction* a) { return a->text().endsWith(kurz); });
-        // A read-only box offers no "Undo" at all.
-        ASSERT_EQ(rueckgaengig == eintraege.end(), feld->isReadOnly()) << box->GetText().qt().toStdString();
-        if (rueckgaengig != eintraege.end()) {
-            EXPECT_FALSE((*rueckgaengig)->isEnabled()) << box->GetText().qt().toStdString();
+        // Opened as a right click opens it.
+        QContextMenuEvent klick(QContextMenuEvent::Mouse, feld->rect().center(),
+                                feld->mapToGlobal(feld->rect().center()));
+        QApplication::sendEvent(feld, &klick);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr) << box->GetText().qt().toStdString();
+        int gefunden = 0;
+        for (const QAction* a : menue->actions()) {
+            if (!a->text().endsWith(rueckgaengig) && !a->text().endsWith(wiederholen))
+                continue;
+            ++gefunden;
+            EXPECT_FALSE(a->isEnabled())
+                << a->text().toStdString() << " " << box->GetText().qt().toStdString();
         }
-        EXPECT_FALSE(feld->isRedoAvailable());
+        menue->close();
+        verarbeite_ereignisse();
+        // A read-only box offers neither at all.
+        EXPECT_EQ(gefunden, feld->isReadOnly() ? 0 : 2) << box->GetText().qt().toStdString();
     }
+    // Ctrl+Z never reaches the line edit's undo: the box's own key handling takes it first.
     const WString vorher = box_von(f, 1)->GetText();
     taste(box_von(f, 1), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box_von(f, 1)->GetText(), vorher);
