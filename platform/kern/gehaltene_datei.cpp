@@ -55,7 +55,10 @@ void GehalteneDatei::vergiss() {
 }
 
 void GehalteneDatei::uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand) {
-    halte({GeleseneDatei::Stand::gelesen, bytes});
+    // A held copy that made the same steps as the other holder keeps its lines: a new copy of the
+    // bytes split them all again at its next use, after every save of the window's history.
+    if (!kopie_ || !kopie_->nimm_als_gelesen(bytes))
+        halte({GeleseneDatei::Stand::gelesen, bytes});
     stand_ = stand;
 }
 

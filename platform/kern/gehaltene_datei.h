@@ -30,6 +30,7 @@ class GehalteneDatei {
     // The file's state when the held copy was read or saved; none while none is held.
     const std::optional<Plattenstand>& stand() const { return stand_; }
     // Holds `bytes` as a read at `stand` would have: a copy another holder (the writer) read or saved.
+    // A held copy that would save these very bytes stays, as read at `stand`, and so does its fassung.
     void uebernimm(const QByteArray& bytes, const std::optional<Plattenstand>& stand);
     void vergiss();  // the next use reads the file
     // Counts up whenever the copy is let go of or replaced: what was derived from it holds meanwhile.

@@ -225,6 +225,47 @@ bool IniArbeitskopie::speichere(bool ersetzen) {
     return true;
 }
 
+// Whether a save would write `bytes`, line by line as verbunden joins them: joining them to compare
+// cost more than splitting the bytes again.
+bool IniArbeitskopie::speichert(QByteArrayView bytes) const {
+    if (speichern_ == Speichern::nichts)
+        return bytes == gelesen_;
+    if (speichern_ == Speichern::puffer)
+        return bytes == puffer_.front();
+    const std::size_t anzahl = gespeicherte_zeilen();
+    const std::vector<Zeile>& z = zeilen();
+    const qsizetype unveraendert = wie_gespeichert_vorn(anzahl);
+    if (bytes.size() < unveraendert ||
+        bytes.first(unveraendert) != QByteArrayView(puffer_.front()).first(unveraendert))
+        return false;
+    QByteArrayView rest = bytes.sliced(unveraendert);
+    for (std::size_t i = wie_gespeichert_bis(anzahl); i < anzahl; ++i) {
+        const QByteArrayView zeile = inhalt(z[i]);
+        const QByteArrayView umbruch = bricht_um(i, anzahl) ? QByteArrayView("\r\n", 2) : QByteArrayView();
+        if (!rest.startsWith(zeile) || !rest.sliced(zeile.size()).startsWith(umbruch))
+            return false;
+        rest = rest.sliced(zeile.size() + umbruch.size());
+    }
+    return rest.isEmpty();
+}
+
+bool IniArbeitskopie::nimm_als_gelesen(const QByteArray& bytes) {
+    if (unlesbar_ || !speichert(bytes))
+        return false;
+    // As a read of these bytes leaves it, its lines in them alone: changed lines are placed as a save
+    // joins them, lines split from bytes as these stay where they are.
+    gelesen_ = bytes;
+    vorhanden_ = true;
+    if (speichern_ == Speichern::nichts || speichern_ == Speichern::puffer)
+        puffer_.assign(1, gelesen_);
+    else
+        wie_gelesen(gespeicherte_zeilen());
+    frueher_.clear();
+    frueher_gleich_ = 0;
+    speichern_ = Speichern::nichts;
+    return true;
+}
+
 QByteArray IniArbeitskopie::zu_speichern() const {
     if (speichern_ == Speichern::nichts)
         return gelesen_;

@@ -51,6 +51,10 @@ class IniArbeitskopie {
 
     // The file's bytes as the copy last read or saved them; empty when the file was missing.
     const QByteArray& auf_der_platte() const { return gelesen_; }
+    // Takes `bytes`, saved by another copy of the file, as this copy's read where they are the bytes it
+    // would save itself: its lines stay as they are, which a read of those bytes gives again. Whether
+    // it took them; where not, nothing changed.
+    bool nimm_als_gelesen(const QByteArray& bytes);
     // Writes the file once when an operation saved and the bytes differ from those read (a missing file
     // is made), never over one unread. False when the file lacks the new bytes (speicherergebnis: why).
     // With `ersetzen`, a file there is replaced also where its bytes stay: a take-in's save, which the
@@ -76,6 +80,7 @@ class IniArbeitskopie {
         return QByteArrayView(puffer_[z.puffer].constData() + z.anfang, z.laenge);
     }
     std::vector<Zeile> zerlege(std::uint32_t puffer) const;
+    bool speichert(QByteArrayView bytes) const;  // whether a save writes these bytes
     // The first `anzahl` lines as the file holds them. Built in `platz` where no one else holds it and
     // its first `gleich` bytes are gelesen_'s: those of them in front of the first change stay where
     // they stand.

@@ -388,3 +388,75 @@ TEST_F(IniDatei, SavesInTurnGiveTheFileLineByLineInTheBufferOfTwoSavesBack) {
     EXPECT_EQ(puffer[7], puffer[5]);
     EXPECT_EQ(puffer[6], puffer[4]);
 }
+
+// A copy that takes another copy's save of the bytes it would save (a window's model taking its
+// writer's answer) reads on as a new read of those bytes does, through a later change and its save:
+// after changed lines, a cut long line, a section added to a file without a final break, an empty
+// first line, and no change at all to a file of bare LF breaks. Bytes it would not save it refuses.
+TEST_F(IniDatei, ACopyTakingTheBytesItWouldSaveReadsAsANewReadOfThem) {
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::function<void(IniArbeitskopie&)> schritte;
+    };
+    const Fall faelle[] = {
+        {"lines changed", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n[C]\r\nk=3\r\n",
+         [](IniArbeitskopie& k) {
+             k.setze_zeile(4, "k=22");
+             k.schreibe_wert("[A]", "j=0");
+         }},
+        {"a cut long line", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n",
+         [](IniArbeitskopie& k) { k.schreibe_wert("[B]", WString("k=" + QString(200, QLatin1Char('w')))); }},
+        {"a section added, no final break", "[A]\r\nk=1",
+         [](IniArbeitskopie& k) { k.schreibe_wert("[N]", "n=5"); }},
+        {"an empty first line left", "[A]\r\n\r\n[B]\r\nk=2\r\n",
+         [](IniArbeitskopie& k) { k.entferne_zeilen(1, 1); }},
+        {"unchanged, bare LF breaks", "[A]\nk=1\n[B]\nk=2\n", [](IniArbeitskopie&) {}},
+    };
+    for (const Fall& f : faelle) {
+        lege_an(f.datei);
+        IniArbeitskopie kopie(pfad());
+        IniArbeitskopie andere(pfad());
+        f.schritte(kopie);
+        f.schritte(andere);
+        ASSERT_TRUE(andere.speichere()) << f.name;
+        const QByteArray gespeichert = *inhalt();
+        ASSERT_TRUE(kopie.nimm_als_gelesen(gespeichert)) << f.name;
+
+        const IniArbeitskopie neu(pfad());
+        EXPECT_EQ(kopie.auf_der_platte(), gespeichert) << f.name;
+        ASSERT_EQ(kopie.anzahl(), neu.anzahl()) << f.name;
+        // Its lines lie in the bytes it took: the buffers of its changes and of its read are let go.
+        const QByteArray& platte = kopie.auf_der_platte();
+        for (int z = 1; z <= neu.anzahl(); ++z) {
+            EXPECT_EQ(kopie.zeile(z), neu.zeile(z)) << f.name << ", line " << z;
+            EXPECT_EQ(kopie.geht_weiter(z), neu.geht_weiter(z)) << f.name << ", line " << z;
+            EXPECT_TRUE(kopie.zeile(z).data() >= platte.constData() &&
+                        kopie.zeile(z).data() + kopie.zeile(z).size() <= platte.constData() + platte.size())
+                << f.name << ", line " << z;
+        }
+        EXPECT_EQ(kopie.zu_speichern(), gespeichert) << f.name;
+
+        IniArbeitskopie danach(pfad());
+        for (IniArbeitskopie* k : {&kopie, &danach}) {
+            k->setze_zeile(k->anzahl() - 1, "z=9");
+            k->schreibe_wert("[A]", "k=7");
+        }
+        ASSERT_TRUE(kopie.speichere()) << f.name;
+        EXPECT_EQ(inhalt(), Bytes(danach.zu_speichern())) << f.name;
+        EXPECT_EQ(kopie.auf_der_platte(), danach.zu_speichern()) << f.name;
+    }
+
+    // Bytes it would not save, though a read of some gives the same lines.
+    for (const QByteArray& andere :
+         {QByteArray("[A]\r\nk=3\r\n"), QByteArray("[A]\nk=2\n"), QByteArray("[A]\r\nk=2\r\nj=1\r\n"),
+          QByteArray("[A]\r\n"), QByteArray("[A]  k=2\r\n")}) {
+        lege_an(QByteArray("[A]\r\nk=1\r\n"));
+        IniArbeitskopie kopie(pfad());
+        kopie.setze_zeile(2, "k=2");
+        const QByteArray vorher = kopie.zu_speichern();
+        EXPECT_FALSE(kopie.nimm_als_gelesen(andere)) << andere.constData();
+        EXPECT_EQ(kopie.zu_speichern(), vorher) << andere.constData();
+        EXPECT_EQ(kopie.auf_der_platte(), QByteArray("[A]\r\nk=1\r\n")) << andere.constData();
+    }
+}
