@@ -2,8 +2,9 @@
 // Runs a step as an ordinary user, for whom a file's permissions mean something: the superuser may
 // write any file, so as root the step runs in a child process that has dropped to nobody; otherwise
 // in a child process as the current user. Shared by the save's tests and the window's, with the
-// bounds of their waits for a child's word or end: a save that stands for ever fails its test within
-// the bound and ends what the test started, where it would else hang until ctest's timeout.
+// bounds of their waits for a child's word or end, and for a step of their own process: a save
+// that stands for ever fails its test within the bound, ends what the test started and leaves
+// nothing behind, where it would else hang until ctest's timeout.
 
 #include <fcntl.h>
 #include <ftw.h>
@@ -18,14 +19,19 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -69,9 +75,10 @@ inline int ergebnis_aus(int status) {
     return WIFEXITED(status) && WEXITSTATUS(status) < 126 ? WEXITSTATUS(status) : -1;
 }
 
-// How long a test waits for a child's word or its end, where the child's step takes no time of its
-// own by design: far above its slowest honest run, under the sanitizers and on a machine loaded to
-// four times its cores. A child whose step takes seconds by design is given those on top.
+// How long a test waits for a child's word or its end, or for a step of its own process, where the
+// step takes no time of its own by design: far above its slowest honest run, under the sanitizers
+// and on a machine loaded to four times its cores. A step that takes seconds by design is given
+// those on top.
 inline constexpr std::chrono::seconds kind_hoechstens{20};
 
 // The exit status of the child `kind` once it ended within `hoechstens`; none where it did not. Looked
@@ -121,6 +128,12 @@ inline void toete_kind(pid_t kind) {
         ::kill(kind, SIGKILL);
         ::waitpid(kind, nullptr, 0);
     }
+}
+
+// Every child this process started, killed, and what they started: for a process that ends at a
+// bound passed, whose children would else be left waiting for it.
+inline void toete_alle_kinder() {
+    for (const pid_t kind : nachkommen_von(::getpid())) ::kill(kind, SIGKILL);
 }
 
 // A child that waits for its parent's word or its kill ends with the parent: a test that stops at a
@@ -184,6 +197,78 @@ inline std::vector<int> ergebnisse_von(const std::vector<pid_t>& kinder,
     }
     return ergebnisse;
 }
+
+// Folders in the temporary folder that a process which ends at a bound passed removes besides its
+// test's own: those that a destructor at the process's end would have removed.
+inline std::vector<std::string>& beim_abbruch_zu_entfernen() {
+    static std::vector<std::string> ordner;
+    return ordner;
+}
+
+// The folder in the temporary folder that holds `pfad` (the temporary folder's own entry that it lies
+// in); empty where it lies elsewhere.
+inline std::string oberster_ordner_im_temp(const QString& pfad) {
+    const QString temp = QDir::cleanPath(QDir::tempPath()) + '/';
+    const QString ganz = QDir::cleanPath(QDir(pfad).absolutePath());
+    if (!ganz.startsWith(temp) || ganz.size() == temp.size())
+        return {};
+    const qsizetype ende = ganz.indexOf('/', temp.size());
+    return QFile::encodeName(ende == -1 ? ganz : ganz.left(ende)).toStdString();
+}
+
+// A bound on steps of this very process, which nothing can end from outside it (a save that stands,
+// a writer that never answers), from its making to its end: where it still stands after
+// `hoechstens`, stdout and stderr say that `was` did not come, and the process kills the children
+// it started, removes the test's folder that holds `ordner` in the temporary folder (which its
+// fixture no longer can) and ends with 1, so that its test fails in that time and leaves nothing
+// behind.
+class EigenerSchrittBinnen {
+  public:
+    EigenerSchrittBinnen(std::string was, const QString& ordner,
+                         std::chrono::milliseconds hoechstens = kind_hoechstens)
+        : was_(std::move(was)), ordner_(oberster_ordner_im_temp(ordner)), wache_([this, hoechstens] {
+              std::unique_lock<std::mutex> warten(schutz_);
+              if (!gekommen_.wait_for(warten, hoechstens, [this] { return fertig_; }))
+                  beende_den_test(hoechstens);
+          }) {}
+    ~EigenerSchrittBinnen() {
+        {
+            const std::lock_guard<std::mutex> halt(schutz_);
+            fertig_ = true;
+        }
+        gekommen_.notify_one();
+        wache_.join();
+    }
+    EigenerSchrittBinnen(const EigenerSchrittBinnen&) = delete;
+    EigenerSchrittBinnen& operator=(const EigenerSchrittBinnen&) = delete;
+
+  private:
+    // Said on stdout too, where the test framework says its failures: its capture of stderr may
+    // hold stderr, and its file is removed with the rest.
+    [[noreturn]] void beende_den_test(std::chrono::milliseconds hoechstens) const {
+        for (FILE* ausgabe : {stdout, stderr})
+            std::fprintf(ausgabe, "%s did not come within %lld ms: the test ends here\n", was_.c_str(),
+                         static_cast<long long>(hoechstens.count()));
+        std::fflush(nullptr);
+        toete_alle_kinder();
+        std::error_code egal;
+        if (!ordner_.empty())
+            std::filesystem::remove_all(ordner_, egal);
+        for (const std::string& auch : beim_abbruch_zu_entfernen()) std::filesystem::remove_all(auch, egal);
+        for (const auto& offen : std::filesystem::directory_iterator("/proc/self/fd", egal)) {
+            const std::filesystem::path datei = std::filesystem::read_symlink(offen.path(), egal);
+            if (datei.filename().string().rfind("gtest_captured_stream", 0) == 0)
+                std::filesystem::remove(datei, egal);
+        }
+        ::_exit(1);
+    }
+    const std::string was_;
+    const std::string ordner_;
+    std::mutex schutz_;
+    std::condition_variable gekommen_;
+    bool fertig_ = false;
+    std::thread wache_;  // last: it starts once the rest is made
+};
 
 // The step's result as a child process forked from this one returned it within `hoechstens`, run as
 // the ordinary user. The step must not touch the test framework: what it finds goes into its result.

@@ -330,7 +330,10 @@ TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
             EXPECT_EQ(lege_zum_ende_beiseite(name, dazwischen), name);
         }
         ::close(aufnahme);
-        haengt_an.join();
+        {
+            const EigenerSchrittBinnen schranke("the append let go", ordner_.path());
+            haengt_an.join();
+        }
         EXPECT_EQ(inhalt(kopie), "eins\n");
         EXPECT_EQ(inhalt(name), dazwischen + "zwei\n");
         QFile::remove(kopie);

@@ -469,7 +469,10 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     EXPECT_FALSE(sieh_nach(beiseite_nach - milliseconds{3000}));
     EXPECT_TRUE(sieh_nach(beiseite_nach + milliseconds{100}));
     schreiberuhr_vor = beiseite_nach * 2;
-    ende.join();
+    {
+        const EigenerSchrittBinnen schranke("the end past its wait for the lock", ordner_.path());
+        ende.join();
+    }
     schreiberuhr_vor = milliseconds{0};
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(beiseite_nach, milliseconds{60000});
