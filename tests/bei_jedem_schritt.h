@@ -4,6 +4,7 @@
 // a kill at that moment would find it. For a test that kills a step at each of its moments in turn.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <functional>
+
+#include "tests/als_benutzer.h"
 
 // Whether the system call a tracee stopped at changes what the file system holds.
 inline bool aendert_dateien(const user_regs_struct& r) {
@@ -46,11 +49,13 @@ inline bool entfernt_datei(const user_regs_struct& r) {
 }
 
 // True where the child was killed before its `n`-th change (counted from 1), of those `zaehlt` counts;
-// false where it ended first, or could not be traced.
+// false where it ended first, or could not be traced. A step that neither reaches that change nor ends
+// within kind_hoechstens (a save that stands) is ended by its alarm, and fails the test.
 inline bool toete_vor_schritt(int n, const std::function<void()>& schritt,
                               bool (*zaehlt)(const user_regs_struct&) = aendert_dateien) {
     const pid_t kind = ::fork();
     if (kind == 0) {
+        ::alarm(static_cast<unsigned>(kind_hoechstens.count()));
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         ::raise(SIGSTOP);
         schritt();
@@ -71,6 +76,9 @@ inline bool toete_vor_schritt(int n, const std::function<void()>& schritt,
     for (;;) {
         ::ptrace(PTRACE_SYSCALL, faden, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
         faden = ::waitpid(-1, &status, __WALL);
+        if (faden == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            ADD_FAILURE() << "the traced step neither reached its change " << n << " nor ended within "
+                          << kind_hoechstens.count() << " s";
         if (faden < 0 || (faden == kind && (WIFEXITED(status) || WIFSIGNALED(status))))
             break;
         signal = 0;

@@ -24,6 +24,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/speicherschreiber.h"
 #include "platform/kern/speichersperre.h"
+#include "tests/als_benutzer.h"
 
 // The writer of the folder of `datei` (named from the working directory as the program names it).
 inline Speicherschreiber& schreiber_von(const QString& datei) {
@@ -40,10 +41,14 @@ inline bool haelt_speichersperre() {
 }
 
 // Until the writer of the folder of `datei` has saved or failed everything given to it; at once
-// where this thread holds a Speichersperre, which the writer would need.
+// where this thread holds a Speichersperre, which the writer would need. A writer that has not
+// answered within its bound ends the test there (EigenerSchrittBinnen).
 inline void warte_auf_speicher(const QString& datei) {
-    if (!haelt_speichersperre())
-        schreiber_von(datei).warte_auf_alles();
+    if (haelt_speichersperre())
+        return;
+    const EigenerSchrittBinnen schranke("the answer of the writer of " + datei.toStdString(),
+                                        QFileInfo(datei).absolutePath());
+    schreiber_von(datei).warte_auf_alles();
 }
 
 namespace schreiberauftraege {
@@ -165,5 +170,6 @@ inline void warte_bis_alles_genommen() {
     const QString datei = ordner.filePath("schritt");
     Speicherschreiber& schreiber = schreiber_von(datei);
     fuehre_aus(schreiber, datei, [] {});
+    const EigenerSchrittBinnen schranke("the writers' thread's turn", ordner.path());
     schreiber.warte_auf_alles();
 }

@@ -330,7 +330,10 @@ TEST_F(BeiseiteDatei, AnAppendWhoseFileWasMovedMeanwhileMakesANewOne) {
             EXPECT_EQ(lege_zum_ende_beiseite(name, dazwischen), name);
         }
         ::close(aufnahme);
-        haengt_an.join();
+        {
+            const EigenerSchrittBinnen schranke("the append let go", ordner_.path());
+            haengt_an.join();
+        }
         EXPECT_EQ(inhalt(kopie), "eins\n");
         EXPECT_EQ(inhalt(name), dazwischen + "zwei\n");
         QFile::remove(kopie);
@@ -361,7 +364,7 @@ TEST_F(BeiseiteDatei, AFileHeldPastFiveSecondsIsPassedOverForTheNextName) {
                 uebergabe_zum_ende();
             ::_exit(lege_zum_ende_beiseite(name, "zwei\n") == pfad("nmrl_log_beiseite_2.log") ? 0 : 1);
         }
-        const int ergebnis = ergebnis_von(kind);
+        const int ergebnis = ergebnis_von(kind, kind_hoechstens + std::chrono::seconds{5});
         const auto gedauert = Uhr::now() - anfang;
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
         ::close(angehalten);

@@ -395,7 +395,11 @@ TEST_F(Speichern, AForkedChildsNewFileIsNamedApartFromItsParentsNext) {
             gesehen = QDir(ordner).entryList({"nmrl_log.log.nmrl_neu_*"}, QDir::Files).value(0);
         return 0;
     };
-    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "vorher").gespeichert);
+    // The parent's own saves are bounded too: one that stood would keep the test from its child.
+    {
+        const EigenerSchrittBinnen schranke("the parent's save before the fork", ordner_.path());
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "vorher").gespeichert);
+    }
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
     const pid_t kind = ::fork();
@@ -415,7 +419,10 @@ TEST_F(Speichern, AForkedChildsNewFileIsNamedApartFromItsParentsNext) {
     const ssize_t n = ::read(rohr[0], puffer, sizeof puffer - 1);
     ::close(rohr[0]);
     ASSERT_GT(n, 0);
-    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "eltern").gespeichert);
+    {
+        const EigenerSchrittBinnen schranke("the parent's save after the child's", ordner_.path());
+        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("nmrl_log.log"), "eltern").gespeichert);
+    }
     EXPECT_NE(std::string(puffer, static_cast<std::size_t>(n)), gesehen.toStdString());
     EXPECT_EQ(inhalt("nmrl_log.log"), "eltern");
 }

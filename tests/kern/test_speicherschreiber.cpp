@@ -50,6 +50,7 @@
 namespace {
 
 using std::chrono::milliseconds;
+using std::chrono::seconds;
 using Uhr = std::chrono::steady_clock;
 
 // How far this program's writers' clock runs ahead of the steady one, so that the end's wait of
@@ -129,8 +130,8 @@ pid_t halte_und_zaehle(const QString& datei, milliseconds halten, int mal = 1, m
         ::_exit(0);
     }
     ::close(gesagt[1]);
-    char x = 0;
-    EXPECT_EQ(::read(gesagt[0], &x, 1), 1) << "the other instance did not get the lock";
+    EXPECT_TRUE(byte_binnen(gesagt[0], kind_hoechstens))
+        << "the other instance did not get the lock within 20 s";
     ::close(gesagt[0]);
     return kind;
 }
@@ -240,9 +241,9 @@ TEST_F(SpeicherschreiberTest, FourInstancesLoseNoUpdateWithTheLockHeldForSeconds
         }
         kinder.push_back(kind);
     }
-    EXPECT_EQ(ergebnis_von(halter), 0);
+    EXPECT_EQ(ergebnis_von(halter, kind_hoechstens + seconds{6}), 0);
     const pid_t kurz = halte_und_zaehle(datei, milliseconds{50}, kurz_gehalten, milliseconds{30});
-    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    for (const int ergebnis : ergebnisse_von(kinder, kind_hoechstens + seconds{6})) EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(ergebnis_von(kurz), 0);
     EXPECT_EQ(zaehler(datei), instanzen * schritte + 1 + kurz_gehalten);
     for (int i = 0; i < instanzen; ++i) {
@@ -349,9 +350,10 @@ TEST_F(SpeicherschreiberTest, TwoWindowsBesideAnotherUsersLockFileKeepEveryEntry
         }
         ::close(gesagt[1]);
         for (int f = 0; f < 2; ++f) {
-            char ja = 0;
-            EXPECT_EQ(::read(gesagt[0], &ja, 1), 1) << c.was;
-            EXPECT_EQ(ja, 1) << c.was << ": not saved during the session";
+            // Each window gives its saves 20 s before it tells.
+            const std::optional<char> ja = byte_binnen(gesagt[0], kind_hoechstens + seconds{20});
+            EXPECT_TRUE(ja) << c.was << ": a window told nothing within 40 s";
+            EXPECT_EQ(ja, char{1}) << c.was << ": not saved during the session";
         }
         ::close(gesagt[0]);
         for (const pid_t kind : fenster) {
@@ -467,7 +469,10 @@ TEST_F(SpeicherschreiberTest, TheEndsDefaultWaitIsBeiseiteNach) {
     EXPECT_FALSE(sieh_nach(beiseite_nach - milliseconds{3000}));
     EXPECT_TRUE(sieh_nach(beiseite_nach + milliseconds{100}));
     schreiberuhr_vor = beiseite_nach * 2;
-    ende.join();
+    {
+        const EigenerSchrittBinnen schranke("the end past its wait for the lock", ordner_.path());
+        ende.join();
+    }
     schreiberuhr_vor = milliseconds{0};
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(beiseite_nach, milliseconds{60000});
@@ -530,7 +535,8 @@ TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEvery
         }
         kinder.push_back(kind);
     }
-    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    // The three saves of 6 s each, one after the other under the lock.
+    for (const int ergebnis : ergebnisse_von(kinder, kind_hoechstens + seconds{18})) EXPECT_EQ(ergebnis, 0);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lies_ini_wert(WString(datei), "[FENSTER]", WString(QString("f%1=").arg(i))).qt(), "1")
             << "window " << i;
@@ -754,16 +760,11 @@ class TippendesFenster {
     ~TippendesFenster() {
         ::close(los_);
         ::close(fertig_);
-        if (kind_ > 0 && ::waitpid(kind_, nullptr, WNOHANG) == 0) {
-            ::kill(kind_, SIGKILL);
-            ::waitpid(kind_, nullptr, 0);
-        }
+        toete_kind(kind_);
     }
     void los() const { (void)::write(los_, "x", 1); }
-    bool fertig() const {
-        char x = 0;
-        return ::read(fertig_, &x, 1) == 1;
-    }
+    // The window gives a round's saves 10 s before it tells; false where it told nothing by then.
+    bool fertig() const { return byte_binnen(fertig_, kind_hoechstens + seconds{10}).has_value(); }
     int ende() {
         const int n = ergebnis_von(kind_);
         kind_ = -1;
@@ -1197,7 +1198,7 @@ TEST_F(SpeicherschreiberTest, ThePoolEndsIdleThreadsServesEachFolderAndStartsAfr
         ::_exit(gespeichert ? 0 : 1);
     }
     EXPECT_EQ(ergebnis_von(kind), 0) << "the child's save never made";
-    EXPECT_EQ(ergebnis_von(halter), 0);
+    EXPECT_EQ(ergebnis_von(halter, kind_hoechstens + seconds{3}), 0);
     warte_auf_speicher(gehalten);
     EXPECT_EQ(zaehler(gehalten), 2);
 }

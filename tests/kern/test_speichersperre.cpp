@@ -67,10 +67,9 @@ class SpeichersperreTest : public ::testing::Test {
             ::_exit(kopie.speichere() ? 0 : 1);
         }
         ::close(gesagt[1]);
-        char ja = 0;
-        const bool gehalten = ::read(gesagt[0], &ja, 1) == 1 && ja == 1;
+        const bool gehalten = byte_binnen(gesagt[0], kind_hoechstens) == char{1};
         ::close(gesagt[0]);
-        EXPECT_TRUE(gehalten) << "the other instance did not get the lock";
+        EXPECT_TRUE(gehalten) << "the other instance did not get the lock, or said nothing within 20 s";
         return kind;
     }
     OrdnerMitSperren ordner_;
@@ -97,7 +96,7 @@ TEST_F(SpeichersperreTest, InstancesTakingItLoseNoUpdate) {
         }
         kinder.push_back(kind);
     }
-    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    for (const int ergebnis : ergebnisse_von(kinder)) EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(lies_ini_wert(datei, "[ZAEHLER]", "n=").qt().toStdString(),
               std::to_string(instanzen * schritte));
     // The lock is a file of its own, for the user alone.
@@ -122,7 +121,7 @@ TEST_F(SpeichersperreTest, TwoWritersOfTheSettingsLoseNoKey) {
         }
         kinder.push_back(kind);
     }
-    for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0);
+    for (const int ergebnis : ergebnisse_von(kinder)) EXPECT_EQ(ergebnis, 0);
     int fehlen = 0;
     for (const char* schreiber : {"a", "b"})
         for (int s = 0; s < schritte; ++s)
@@ -273,7 +272,7 @@ TEST_F(SpeichersperreTest, BesideAnUnfitLockFileThePrivateLockServes) {
             }
             kinder.push_back(kind);
         }
-        for (const pid_t kind : kinder) EXPECT_EQ(ergebnis_von(kind), 0) << c.was;
+        for (const int ergebnis : ergebnisse_von(kinder)) EXPECT_EQ(ergebnis, 0) << c.was;
         // Read as the user whose file it is.
         EXPECT_EQ(als_benutzer([&] { return atoi_gesaettigt(lies_ini_wert(datei, "[ZAEHLER]", "n=")); }),
                   instanzen * schritte)

@@ -482,6 +482,9 @@ TEST(VerlaufBeiseite, APartIsWrittenAsEarlierProgramsWroteItWithItsNumber) {
 // Kept in one folder, each numbered after those made before it, as windows that end one after another.
 QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
     static QTemporaryDir ordner;
+    // Removed at the process's end, also at a bound passed, which ends it without its statics.
+    [[maybe_unused]] static const bool gemerkt =
+        (beim_abbruch_zu_entfernen().push_back(QFile::encodeName(ordner.path()).toStdString()), true);
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const qsizetype davor = inhalt(verlauf_beiseite_von(datei)).size();
     EXPECT_EQ(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}), verlauf_beiseite_von(datei));
@@ -704,6 +707,12 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
         for (int schritt = 1; getoetet; ++schritt) {
             QTemporaryDir ordner;
             const QString datei = ordner.filePath(verlaufsdatei_name);
+            // The window's saves run in the test's own process, before the take-in's child and after
+            // it: one that stood would keep the test from ending. Its bound lies above the children's,
+            // whose failures say more.
+            const EigenerSchrittBinnen schranke(
+                "the window's saves around the take-in killed before step " + std::to_string(schritt),
+                ordner.path(), 3 * kind_hoechstens);
             Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
             mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
             schreibe(verlauf_beiseite_von(datei), teil);

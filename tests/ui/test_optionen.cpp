@@ -386,9 +386,10 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
         kopie.schreibe_wert("[ANDERE]", "wert=1");
         ::_exit(kopie.speichere() ? 0 : 1);
     }
+    const KindGetoetetAmEnde wache(anderer);
     ::close(gesagt[1]);
-    char x = 0;
-    ASSERT_EQ(::read(gesagt[0], &x, 1), 1);
+    ASSERT_TRUE(byte_binnen(gesagt[0], kind_hoechstens))
+        << "the other instance did not say within 20 s it held the lock";
     ::close(gesagt[0]);
     Form2_NMoptionen& o = oeffne();
     o.textb_nachkomma_parameter->SetText("7");
@@ -406,7 +407,7 @@ TEST_F(Optionen, OkSavesUnderTheLockKeepingAnotherInstancesSave) {
     QCoreApplication::sendEvent(f.qt_widget(), &aktiv);
     EXPECT_EQ(f.GetBackColor(), WColor(WColor::AktiverRahmen))
         << "the design read before the window's own save";
-    EXPECT_EQ(ergebnis_von(anderer), 0);
+    EXPECT_EQ(ergebnis_von(anderer, kind_hoechstens + std::chrono::seconds{3}), 0);
     const WString datei(pfad("nmrl.ini"));
     warte_auf_speicher("nmrl.ini");
     EXPECT_EQ(lies_ini_wert(datei, "[KOMMA]", "parameter=").qt(), QString("7"));

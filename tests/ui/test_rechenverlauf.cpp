@@ -1026,8 +1026,7 @@ pid_t starte_sperrhalter() {
     const pid_t andere =
         starte_testprozess(QByteArray::number(gesagt[1]) + " " + QFile::encodeName(QDir::currentPath()));
     ::close(gesagt[1]);
-    char x = 0;
-    const bool gehalten = ::read(gesagt[0], &x, 1) == 1;
+    const bool gehalten = andere > 0 && byte_binnen(gesagt[0], kind_hoechstens).has_value();
     ::close(gesagt[0]);
     if (!gehalten && andere > 0)
         ergebnis_von(andere);

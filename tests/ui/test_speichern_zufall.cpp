@@ -992,7 +992,7 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
     // The folder's parent may be passed by the user the windows run as.
     ::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0711);
     const QString hier = QDir::currentPath();
-    const int ergebnis = mit_eigenem_tmp([&] {
+    const pid_t saaten_laufen = starte_mit_eigenem_tmp([&] {
         std::random_device quelle;
         int gelaufen = 0;
         const auto bis = steady_clock::now() + zeit;
@@ -1020,6 +1020,8 @@ TEST_F(SpeichernZufall, EveryChangeIsInItsFileOrSaidLostAfterRandomActionsAndFau
                      qUtf8Printable(geschaltet(an)));
         return 0;
     });
+    // A seed begun just before the time is up runs to its end, each of its waits bounded.
+    const int ergebnis = warte_auf_tmp_schritt(saaten_laufen, zeit + std::chrono::seconds{300});
     if (ergebnis == ohne_eigenes_tmp)
         GTEST_SKIP() << "needs a mount namespace";
     EXPECT_EQ(ergebnis, 0) << "a seed found what its report above says";

@@ -4,7 +4,6 @@
 // text). A step may be sent and waited for later, so that the two windows work at the same time.
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -82,14 +81,9 @@ class ZweitesFenster {
         std::strncpy(befehl.text, text, sizeof befehl.text - 1);
         return kind_ > 0 && ::write(hin_, &befehl, sizeof befehl) == sizeof befehl;
     }
-    // True once the step last sent is done; false when it is not done within `hoechstens` (a
-    // negative time waits for as long as it takes).
-    bool warte(std::chrono::milliseconds hoechstens = std::chrono::milliseconds{-1}) {
-        pollfd fertig_da{her_, POLLIN, 0};
-        if (::poll(&fertig_da, 1, static_cast<int>(hoechstens.count())) != 1)
-            return false;
-        char fertig = 0;
-        return ::read(her_, &fertig, 1) == 1;
+    // True once the step last sent is done; false when it is not done within `hoechstens`.
+    bool warte(std::chrono::milliseconds hoechstens = kind_hoechstens) {
+        return byte_binnen(her_, hoechstens).has_value();
     }
 
   private:
