@@ -166,21 +166,25 @@ inline std::optional<char> byte_binnen(int fd, std::chrono::milliseconds hoechst
     return std::nullopt;
 }
 
-// The result of a child process that ended within `hoechstens`; one that did not is killed, stderr
-// says so, and its result is -1. A step caught in an endless loop, or standing in a save, then fails
-// its test in that time rather than running until ctest's timeout.
-inline int ergebnis_binnen(pid_t kind, std::chrono::milliseconds hoechstens) {
+// The exit status of the child `kind` as it ended within `hoechstens`; none where it did not, or none
+// was started: one that did not end is killed, with what it started, and stderr says so. A step caught
+// in an endless loop, or standing in a save, then fails its test in that time rather than running
+// until ctest's timeout.
+inline std::optional<int> status_sonst_getoetet(pid_t kind, std::chrono::milliseconds hoechstens) {
+    if (kind < 0)
+        return std::nullopt;
     if (const std::optional<int> status = status_binnen(kind, hoechstens))
-        return ergebnis_aus(*status);
+        return status;
     std::fprintf(stderr, "the child %d did not end within %lld ms: killed\n", static_cast<int>(kind),
                  static_cast<long long>(hoechstens.count()));
     toete_kind(kind);
-    return -1;
+    return std::nullopt;
 }
 
-// The result of a child process as it ended within `hoechstens` (-1 where it did not: killed).
+// The result of a child process as it ended within `hoechstens`; -1 where it did not (killed).
 inline int ergebnis_von(pid_t kind, std::chrono::milliseconds hoechstens = kind_hoechstens) {
-    return ergebnis_binnen(kind, hoechstens);
+    const std::optional<int> status = status_sonst_getoetet(kind, hoechstens);
+    return status ? ergebnis_aus(*status) : -1;
 }
 
 // The results of children started together, each as ergebnis_von gives it, all within one bound of
@@ -404,15 +408,8 @@ inline pid_t starte_mit_eigenem_tmp(const std::function<int()>& schritt) {
 inline int warte_auf_tmp_schritt(pid_t kind, std::chrono::milliseconds hoechstens = kind_hoechstens) {
     if (!als_root())
         return ohne_eigenes_tmp;
-    const std::optional<int> status = status_binnen(kind, hoechstens);
-    if (!status) {
-        std::fprintf(stderr,
-                     "the step with a /tmp of its own (child %d) did not end within %lld ms: killed\n",
-                     static_cast<int>(kind), static_cast<long long>(hoechstens.count()));
-        toete_kind(kind);
-        return -1;
-    }
-    return WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    const std::optional<int> status = status_sonst_getoetet(kind, hoechstens);
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
 }
 // The step started so and waited for.
 inline int mit_eigenem_tmp(const std::function<int()>& schritt,

@@ -621,7 +621,7 @@ TEST(VerlaufBeiseite, TheEndAtOnceBesideARenameNotThroughCountsTheRunningSavesAc
         umbenennen_frei = true;
         ::_exit(binnen_20_s([&] { return inhalt(datei).contains("Name=A"); }) ? 0 : 3);
     }
-    ASSERT_EQ(ergebnis_binnen(kind, std::chrono::seconds{60}), 0) << "2: no rename began, 3: it never landed";
+    ASSERT_EQ(ergebnis_von(kind, std::chrono::seconds{60}), 0) << "2: no rename began, 3: it never landed";
     Verlaufsspeicher start;
     mache(start, datei, {});
     const QByteArray verlauf = inhalt(datei);
@@ -724,7 +724,7 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
                 ::_exit(1);
             }
             // Bounded: a save that stood after its rename would keep this child, and the test, waiting.
-            ASSERT_EQ(ergebnis_binnen(kind, std::chrono::seconds{20}), 0)
+            ASSERT_EQ(ergebnis_von(kind, std::chrono::seconds{20}), 0)
                 << "-1: the take-in did not end within 20 s; 1: its save never reached its folder's sync";
             ASSERT_EQ(inhalt(datei).count("Name=A"), 1);
             for (const char* text : davor) mache(laeuft, datei, {taste(1, text)});

@@ -202,7 +202,7 @@ TEST_F(NichtBeschreibbar, AFolderTheUserMayNotWriteIsSaidAtTheFirstSave) {
     ASSERT_TRUE(QDir().mkdir(ordner));
     ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
     // The window's part ends within a fraction of a second: one that keeps trying for good is stopped.
-    EXPECT_EQ(ergebnis_binnen(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20)),
+    EXPECT_EQ(ergebnis_von(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20)),
               notizen_gesagt | verlauf_gesagt | ohne_wiederholen)
         << "-1: the window did not end in 20 s";
 }

@@ -130,7 +130,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
 
         // The window's part ends within a fraction of a second: one that keeps trying for good is stopped.
         const int ergebnis =
-            ergebnis_binnen(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20));
+            ergebnis_von(starte_testprozess(QFile::encodeName(ordner)), std::chrono::seconds(20));
         ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
         ASSERT_GE(ergebnis, 0) << c.wie
                                << ": the window did not run as an ordinary user or did not end in 20 s";

@@ -31,7 +31,7 @@ int speichere_mit_grenze(rlim_t grenze, const std::function<bool()>& speichern) 
         _exit(speichern() ? 1 : 0);
     }
     // Bounded: a save that retried the refused write without end would hang the test, not fail it.
-    return ergebnis_binnen(kind, std::chrono::seconds{20});
+    return ergebnis_von(kind, std::chrono::seconds{20});
 }
 
 TEST_F(VollePlatte, AStoreSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
