@@ -6,19 +6,19 @@
 // that changes what it reads (a row it locks, a text it cuts, a flag it clears) runs again.
 
 #include <array>
+#include <cstdint>
 
 #include "catalogue/katalogstand.h"
 #include "formula_core/formelbereich.h"
 #include "formula_core/zeilenzahlen.h"
-#include "platform/kern/wstring.h"
 
-// What the boxes hold: each parameter box's text, whether it is shown and whether read-only, and
-// the result's text.
+// What the boxes hold, each parameter box's and the result's, by their change counts
+// (WWindow::aenderungsstand): where two looks find the same counts, no box's text, nor whether it is
+// shown or read-only, changed between them. A box changed and changed back counts as changed: its
+// key's release runs the change again, as it would for any change.
 struct Boxenstand {
-    std::array<WString, anzahl_parameterzeilen> texte;
-    std::array<bool, anzahl_parameterzeilen> sichtbar{};
-    std::array<bool, anzahl_parameterzeilen> nur_lesen{};
-    WString ergebnis;
+    std::array<std::uint64_t, anzahl_parameterzeilen> parameter{};
+    std::uint64_t ergebnis = 0;
 
     bool operator==(const Boxenstand&) const = default;
 };

@@ -73,17 +73,12 @@ class Aktionslauf {
     Formellauf lauf_;
 };
 
-// What the boxes hold now.
+// What the boxes hold now, by their change counts.
 Boxenstand boxenstand(const Katalogbereich& f) {
     Boxenstand s;
-    for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-        const WTextBox* box = box_von(f, k);
-        const auto i = static_cast<std::size_t>(k - 1);
-        s.texte[i] = box->GetText();
-        s.sichtbar[i] = box->GetVisible();
-        s.nur_lesen[i] = box->GetReadOnly();
-    }
-    s.ergebnis = f.textb_ergebnis->GetText();
+    for (int k = 1; k <= anzahl_parameterzeilen; ++k)
+        s.parameter[static_cast<std::size_t>(k - 1)] = box_von(f, k)->aenderungsstand();
+    s.ergebnis = f.textb_ergebnis->aenderungsstand();
     return s;
 }
 

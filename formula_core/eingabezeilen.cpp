@@ -58,7 +58,23 @@ double lies_parameter(Formelbereich& f, int zeile) {
     return box == nullptr ? 0 : lies_zahl(box->GetText());
 }
 
+namespace {
+std::array<std::uint64_t, 2 * anzahl_parameterzeilen> staende_der_zeilen(const Formelbereich& f) {
+    std::array<std::uint64_t, 2 * anzahl_parameterzeilen> staende{};
+    for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
+        const auto i = static_cast<std::size_t>(zeile - 1);
+        staende[i] = box_von(f, zeile)->aenderungsstand();
+        staende[anzahl_parameterzeilen + i] = icon_von(f, zeile)->aenderungsstand();
+    }
+    return staende;
+}
+}  // namespace
+
 bool pruefe_eingabezeilen(Formelbereich& f) {
+    Zeilenpruefung& gehalten = f.zeilenpruefung;
+    if (gehalten.gefunden && gehalten.nachkomma_parameter == f.nachkomma_parameter &&
+        gehalten.staende == staende_der_zeilen(f))
+        return gehalten.alle;
     bool alle = true;
     for (int zeile = 1; zeile <= anzahl_parameterzeilen; ++zeile) {
         WTextBox& box = *box_von(f, zeile);
@@ -75,6 +91,12 @@ bool pruefe_eingabezeilen(Formelbereich& f) {
                 alle = false;
         }
     }
+    if (gehalten.behalten)
+        gehalten = {.staende = staende_der_zeilen(f),
+                    .nachkomma_parameter = f.nachkomma_parameter,
+                    .alle = alle,
+                    .gefunden = true,
+                    .behalten = true};
     return alle;
 }
 

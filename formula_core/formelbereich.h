@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "formula_core/zeilenpruefung.h"
 #include "formula_core/zeilenzahlen.h"
 #include "platform/kern/wstring.h"
 
@@ -107,4 +108,7 @@ struct Formelbereich : Formelstand {
     // each of those runs the routine with its set-up. The compact form's driver then leaves them
     // alone.
     bool einrichtung_steht = false;
+
+    // What the last check of the rows found while a box's change keeps it (zeilenpruefung.h).
+    Zeilenpruefung zeilenpruefung;
 };

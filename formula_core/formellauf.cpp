@@ -45,9 +45,13 @@ void Formellauf::aendere(int zeile) {
 
 void Formellauf::beginne_aenderung(int zeile) {
     aenderungen_.push_back(std::make_unique<Aenderung>(box_von(f_, zeile)));
+    // The routine's closing check finds the rows as this one left them unless it changed them; once
+    // the routine is done, the change's end moves the caret, and what was found is kept no longer.
+    f_.zeilenpruefung = {.behalten = true};
     aenderungen_.back()->alle = pruefe_eingabezeilen(f_);
     geaendert_ = true;
     formel_(f_);
+    f_.zeilenpruefung = {};
 }
 
 // Each re-run is the change handler of its box, after the run that asked for it.

@@ -18,7 +18,8 @@ void richte_eingabezeilen_ein(Formelbereich& f, int zeilen);
 double lies_parameter(Formelbereich& f, int zeile);
 // The row rule over all seven rows: an editable box's typed decimals cut to nachkomma_parameter, the
 // icon of each visible row given or missing; true when no visible editable row is empty. The change
-// handler checks before the routine reads the rows, the closing tails check the rows as it left them.
+// handler checks before the routine reads the rows, the closing tails check the rows as it left them
+// (where it changed none of them, they take the handler's answer: formula_core/zeilenpruefung.h).
 bool pruefe_eingabezeilen(Formelbereich& f);
 void zeige_ergebnis(Formelbereich& f);
 // The closing tail of a calculation: stores the value, checks the rows as the routine left them and

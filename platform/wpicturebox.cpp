@@ -67,6 +67,8 @@ void WPictureBox::SetBitmap(const WBitmap& bild) {
     symbol_ = WIcon();
     if (gleich)
         return;
+    // Counted at once: a picture still being drawn is shown later.
+    vermerke_aenderung();
     gezeigt_dichte_ = dichte();
     if (vorbereitet_ && vorbereitet_->bild == bild.qt().cacheKey() &&
         vorbereitet_->dichte == gezeigt_dichte_ &&
@@ -186,6 +188,7 @@ bool WPictureBox::zeigt(const QImage& bild) const {
 }
 
 void WPictureBox::zeige(const QImage& bild) {
+    vermerke_aenderung();
     // Whatever is shown now replaces a picture still being drawn for the label.
     if (zeigt_vorbereitetes_) {
         zeigt_vorbereitetes_ = false;

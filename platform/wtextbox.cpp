@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QValidator>
 #include <cstring>
+#include <utility>
 
 #include "platform/kern/cp1252.h"
 #include "platform/kern/einzeiliger_text.h"
@@ -48,9 +49,17 @@ bool WTextBox::anbinden(QWidget* widget, const char* klasse) {
     pruefer_ = new Pruefer(this);
     f->setValidator(pruefer_);
     laenge_vorher_ = static_cast<int>(f->text().size());
-    QObject::connect(f, &QLineEdit::textChanged, f,
-                     [this](const QString& t) { laenge_vorher_ = static_cast<int>(t.size()); });
+    // Qt tells a user's edit before it tells the text changed: the edit counts at once, before the
+    // handler looks at the box, and its change after the handler is the same change. A text the
+    // program sets meanwhile, in the handler, counts of its own.
+    QObject::connect(f, &QLineEdit::textChanged, f, [this](const QString& t) {
+        laenge_vorher_ = static_cast<int>(t.size());
+        if (programm_setzt_ || !std::exchange(bearbeitung_gezaehlt_, false))
+            vermerke_aenderung();
+    });
     QObject::connect(f, &QLineEdit::textEdited, f, [this](const QString&) {
+        vermerke_aenderung();
+        bearbeitung_gezaehlt_ = true;
         WEventData daten;
         CallEventHandler(WChangeEvent, &daten);
     });

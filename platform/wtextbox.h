@@ -75,6 +75,8 @@ class WTextBox : public WWindow {
     int laenge_vorher_ = 0;
     bool nur_ziffern_ = false;
     bool programm_setzt_ = false;
+    // The user's edit counted as Qt told it, ahead of its text's change (aenderungsstand).
+    bool bearbeitung_gezaehlt_ = false;
     bool schreibmarke_bleibt_ = false;
     // The program set the text the box showed after the user had edited it: what Qt's history
     // holds from before is no step to undo, and the context menu's Undo and Redo are greyed out

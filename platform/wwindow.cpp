@@ -5,7 +5,21 @@
 #include <QToolTip>
 
 bool wfenster_intern::Filter::eventFilter(QObject* objekt, QEvent* ereignis) {
+    fenster_->vermerke_zustandsereignis(objekt, *ereignis);
     return fenster_->qt_ereignis(objekt, ereignis);
+}
+
+void WWindow::vermerke_zustandsereignis(const QObject* objekt, const QEvent& ereignis) {
+    switch (ereignis.type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ReadOnlyChange:
+            if (objekt == widget_)
+                ++aenderungsstand_;
+            break;
+        default:
+            break;
+    }
 }
 
 QColor qt_farbe(const WColor& farbe) {

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 
@@ -103,6 +104,13 @@ class WWindow : public WEventGenerator {
     // Called by the widget's event filter; true swallows the Qt event.
     virtual bool qt_ereignis(QObject* objekt, QEvent* ereignis);
 
+    // Counts the changes of what a look at the control reads: whether it is shown and whether
+    // read-only, and what its kind adds (a text box its text, a picture box its picture), whoever
+    // made them: the user, the program, Qt itself. Whoever looked at the control and kept its count
+    // knows by the same count that none of that changed since, and need not look again. A change
+    // undone later still counts; a setter given the state the control is in counts nothing.
+    std::uint64_t aenderungsstand() const { return aenderungsstand_; }
+
   protected:
     // Takes over a widget made for this object: the layer's filter goes on it.
     void uebernimm(QWidget* widget);
@@ -118,6 +126,8 @@ class WWindow : public WEventGenerator {
                 std::initializer_list<QPalette::ColorRole> vorn, bool fuellen);
     // The window a control was attached to by Create, null for a form.
     WWindow* eltern() const { return eltern_; }
+    // A change of what its kind adds to the look at the control (aenderungsstand).
+    void vermerke_aenderung() { ++aenderungsstand_; }
 
     QPointer<QWidget> widget_;
     WFont schrift_;
@@ -129,8 +139,14 @@ class WWindow : public WEventGenerator {
     bool eigener_vordergrund_ = false;
 
   private:
+    friend class wfenster_intern::Filter;
+    // Counts the widget's own show, hide and read-only change, which Qt tells it by these events
+    // however they were set.
+    void vermerke_zustandsereignis(const QObject* objekt, const QEvent& ereignis);
+
     std::unique_ptr<wfenster_intern::Filter> filter_;
     WWindow* eltern_ = nullptr;
+    std::uint64_t aenderungsstand_ = 0;
 };
 
 // The Qt colour of a layer colour.

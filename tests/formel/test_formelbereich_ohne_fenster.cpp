@@ -19,6 +19,7 @@
 #include "platform/wbitmap.h"
 #include "platform/wform.h"
 #include "platform/wpause.h"
+#include "resources/programm_symbole.h"
 
 namespace {
 
@@ -237,6 +238,56 @@ TEST_F(FormelbereichOhneFenster, EinFestwertZeigtDenWertDenErJetztBekommt) {
     f.textb_ergebnis->SetText("1,00");
     for (int zeile : {0, ergebniszeile, ergebniszeile + 1}) setze_festwert(f, zeile, 2.0);
     EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), "1,00");
+}
+
+// A box's change checks the rows before its routine and the routine's closing step checks them
+// again: what the routine changed in between (a text, a row shown, a lock, an icon) is what the
+// closing check finds, and where it changed nothing the closing check finds what the first found.
+// Rows 1 to 3 are in use, each given unless the case says otherwise; the result is 2.
+TEST_F(FormelbereichOhneFenster, TheClosingCheckFindsWhatTheRoutineChangedInTheRows) {
+    const struct {
+        const char* was;
+        std::function<void(Formelbereich&)> vorher;  // before the change
+        std::function<void(Formelbereich&)> routine;
+        const char* ergebnis;
+        int icon_2;  // row 2's icon after the change
+    } faelle[] = {
+        {"nothing changed", [](Formelbereich&) {}, [](Formelbereich&) {}, "2,00", icon_gegeben},
+        {"a fixed value fills the empty row", [](Formelbereich& f) { setze_text(f, 2, ""); },
+         [](Formelbereich& f) { setze_festwert(f, 2, 5.0); }, "", icon_gegeben},
+        {"the routine empties a row", [](Formelbereich&) {}, [](Formelbereich& f) { setze_text(f, 2, ""); },
+         "", icon_fehlt},
+        {"the routine shows an empty row it hid",
+         [](Formelbereich& f) {
+             setze_text(f, 2, "");
+             zeige_zeile(f, 2, false);
+         },
+         [](Formelbereich& f) { zeige_zeile(f, 2, true); }, "", icon_fehlt},
+        {"the routine unlocks an empty row",
+         [](Formelbereich& f) {
+             setze_text(f, 2, "");
+             box_von(f, 2)->SetReadOnly(true);
+         },
+         [](Formelbereich& f) { box_von(f, 2)->SetReadOnly(false); }, "", icon_fehlt},
+        {"the routine blanks an icon", [](Formelbereich&) {},
+         [](Formelbereich& f) { zeige_icon(f, 2, icon_leer); }, "2,00", icon_gegeben},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Formelflaeche flaeche;
+        Formelbereich& f = flaeche.bereich;
+        lies_vorgaben(f);
+        richte_eingabezeilen_ein(f, 3);
+        for (int zeile = 1; zeile <= 3; ++zeile) setze_text(f, zeile, "1");
+        fall.vorher(f);
+        Formellauf lauf(f, [&](Formelbereich& b) {
+            fall.routine(b);
+            schliesse_berechnung_ab(b, 2.0);
+        });
+        lauf.aendere(1);
+        EXPECT_EQ(f.textb_ergebnis->GetText().qt().toStdString(), fall.ergebnis);
+        EXPECT_EQ(icon_von(f, 2)->GetIcon().qt().cacheKey(), programm_symbol(fall.icon_2).qt().cacheKey());
+    }
 }
 
 // What the program writes to stderr while a test runs.

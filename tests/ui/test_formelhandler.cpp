@@ -86,6 +86,19 @@ TEST_F(Formelhandler, AKeyPutsTheCaretsOfTheOtherBoxesAtTheStart) {
     EXPECT_EQ(text(f.textb_ergebnis), "49,03");
 }
 
+// The next action after a key writes the boxes back as a key does: the box typed in, whose caret
+// the key left at the end, has it at the start again, whatever the key's run found.
+TEST_F(Formelhandler, AnActionAfterAKeyPutsTheCaretOfTheBoxTypedInAtTheStart) {
+    Form1_Numarel& f = waehle_titel(SCHIEFE_EBENE);
+    tippe(box_von(f, 3), "30");
+    tippe(box_von(f, 1), "10");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 2);
+    klicke(optionsknopf_von(f, f.aktuelle_option));
+    EXPECT_EQ(text(box_von(f, 1)), "10");
+    EXPECT_EQ(box_von(f, 1)->GetCaretPosition(), 0);
+    EXPECT_EQ(text(f.textb_ergebnis), "49,03");
+}
+
 // A key's release runs the box's change again wherever that run would change something: after a
 // key that moved the caret or selected. A settings file another instance writes between a key's
 // change and its release is the next key's to see: the release takes what its change looked up.

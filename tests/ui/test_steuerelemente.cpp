@@ -2,8 +2,11 @@
 // limits restrict the user only, option buttons keep the template's groups.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <cstdint>
+#include <functional>
 
 #include "formula_core/formularzugriff.h"
+#include "resources/programm_symbole.h"
 #include "tests/ui/fixture.h"
 
 namespace {
@@ -46,6 +49,74 @@ TEST_F(Steuerelemente, TextSetByTheProgramRaisesNoChangeButTypingDoes) {
     tippe(box_von(f, 1), "34");
     EXPECT_EQ(aenderungen.anzahl, 2);
     EXPECT_EQ(box_von(f, 1)->GetText(), "34");
+}
+
+// Whoever changes what a look at a box or an icon reads, the control's change count moves, and a
+// setter given the state the control is in leaves it. A user's edit has moved it when the change
+// handler looks, and a text the handler sets moves it again at once.
+TEST_F(Steuerelemente, EveryChangeOfWhatAControlShowsMovesItsChangeCount) {
+    Form1_Numarel& f = hauptform();
+    f.verbinde_ereignisse(false);  // the layer alone: the program's handler would set the box itself
+    WTextBox* box = box_von(f, 1);
+    WPictureBox* icon = icon_von(f, 1);
+    box->SetVisible(true);
+    box->SetText("1");
+    // What the change handler below sees: the count as it enters, and after it set the box's text.
+    struct Beobachter : WObject {
+        WTextBox* box = nullptr;
+        std::uint64_t vor_dem_tippen = 0;
+        std::uint64_t beim_eintritt = 0;
+        std::uint64_t nach_dem_setzen = 0;
+        bool bei_aenderung(WObject*, WEventData*) {
+            beim_eintritt = box->aenderungsstand();
+            box->SetText(box->GetText() + "0");
+            nach_dem_setzen = box->aenderungsstand();
+            return false;
+        }
+    } beobachter;
+    beobachter.box = box;
+    const struct {
+        const char* was;
+        std::function<void()> tue;
+        bool zaehlt;
+    } schritte[] = {
+        {"the program sets another text", [&] { box->SetText("12,5"); }, true},
+        {"the program sets the text the box shows", [&] { box->SetText("12,5"); }, false},
+        {"Qt's own setter", [&] { qobject_cast<QLineEdit*>(box->qt_widget())->setText("7"); }, true},
+        {"locked", [&] { box->SetReadOnly(true); }, true},
+        {"locked again", [&] { box->SetReadOnly(true); }, false},
+        {"unlocked", [&] { box->SetReadOnly(false); }, true},
+        {"hidden", [&] { box->SetVisible(false); }, true},
+        {"hidden again", [&] { box->SetVisible(false); }, false},
+        {"shown", [&] { box->SetVisible(true); }, true},
+        {"the user types", [&] { tippe(box, "5"); }, true},
+        {"the user types nothing", [&] { taste(box, Qt::Key_Left); }, false},
+    };
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.was);
+        const std::uint64_t vorher = box->aenderungsstand();
+        schritt.tue();
+        EXPECT_EQ(box->aenderungsstand() != vorher, schritt.zaehlt);
+    }
+    EXPECT_EQ(box->GetText().qt().toStdString(), "75");
+
+    box->SetEventHandler(WChangeEvent, &beobachter, &Beobachter::bei_aenderung);
+    beobachter.vor_dem_tippen = box->aenderungsstand();
+    tippe(box, "3");
+    EXPECT_EQ(box->GetText().qt().toStdString(), "7350");
+    EXPECT_NE(beobachter.beim_eintritt, beobachter.vor_dem_tippen)
+        << "the edit was not counted before its handler";
+    EXPECT_NE(beobachter.nach_dem_setzen, beobachter.beim_eintritt)
+        << "the handler's own text was not counted";
+    box->RemoveEventHandler(WChangeEvent, &beobachter);
+
+    icon->SetIcon(programm_symbol(icon_gegeben));
+    std::uint64_t vorher = icon->aenderungsstand();
+    icon->SetIcon(programm_symbol(icon_fehlt));
+    EXPECT_NE(icon->aenderungsstand(), vorher) << "another icon";
+    vorher = icon->aenderungsstand();
+    icon->SetIcon(programm_symbol(icon_fehlt));
+    EXPECT_EQ(icon->aenderungsstand(), vorher) << "the icon it shows";
 }
 
 TEST_F(Steuerelemente, CheckStateSetByTheProgramRaisesNoClickButAClickDoes) {
