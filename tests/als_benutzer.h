@@ -38,6 +38,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/abbruchordner.h"
+
 inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
 inline constexpr gid_t gewoehnliche_gruppe = 65534;     // nogroup
 // A user the password database has no entry for, as a container or a job may run one.
@@ -202,13 +204,6 @@ inline std::vector<int> ergebnisse_von(const std::vector<pid_t>& kinder,
     return ergebnisse;
 }
 
-// Folders in the temporary folder that a process which ends at a bound passed removes besides its
-// test's own: those that a destructor at the process's end would have removed.
-inline std::vector<std::string>& beim_abbruch_zu_entfernen() {
-    static std::vector<std::string> ordner;
-    return ordner;
-}
-
 // The folder in the temporary folder that holds `pfad` (the temporary folder's own entry that it lies
 // in); empty where it lies elsewhere.
 inline std::string oberster_ordner_im_temp(const QString& pfad) {
@@ -224,8 +219,8 @@ inline std::string oberster_ordner_im_temp(const QString& pfad) {
 // a writer that never answers), from its making to its end: where it still stands after
 // `hoechstens`, stdout and stderr say that `was` did not come, and the process kills the children
 // it started, removes the test's folder that holds `ordner` in the temporary folder (which its
-// fixture no longer can) and ends with 1, so that its test fails in that time and leaves nothing
-// behind.
+// fixture no longer can) and every Testordner it still has, and ends with 1, so that its test fails
+// in that time and leaves nothing behind.
 class EigenerSchrittBinnen {
   public:
     EigenerSchrittBinnen(std::string was, const QString& ordner,
