@@ -227,9 +227,16 @@ class EigenerSchrittBinnen {
                          std::chrono::milliseconds hoechstens = kind_hoechstens)
         : was_(std::move(was)), ordner_(oberster_ordner_im_temp(ordner)), wache_([this, hoechstens] {
               std::unique_lock<std::mutex> warten(schutz_);
+              wacht_ = true;
+              gekommen_.notify_all();
               if (!gekommen_.wait_for(warten, hoechstens, [this] { return fertig_; }))
                   beende_den_test(hoechstens);
-          }) {}
+          }) {
+        // Only once the watch waits: a child forked while its thread still starts would get the
+        // locks that start holds (the sanitizers' allocator's among them), taken for ever.
+        std::unique_lock<std::mutex> warten(schutz_);
+        gekommen_.wait(warten, [this] { return wacht_; });
+    }
     ~EigenerSchrittBinnen() {
         {
             const std::lock_guard<std::mutex> halt(schutz_);
@@ -265,6 +272,7 @@ class EigenerSchrittBinnen {
     const std::string ordner_;
     std::mutex schutz_;
     std::condition_variable gekommen_;
+    bool wacht_ = false;
     bool fertig_ = false;
     std::thread wache_;  // last: it starts once the rest is made
 };
