@@ -38,6 +38,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/abbruchordner.h"
+
 inline constexpr uid_t gewoehnlicher_benutzer = 65534;  // nobody
 inline constexpr gid_t gewoehnliche_gruppe = 65534;     // nogroup
 // A user the password database has no entry for, as a container or a job may run one.
@@ -202,13 +204,6 @@ inline std::vector<int> ergebnisse_von(const std::vector<pid_t>& kinder,
     return ergebnisse;
 }
 
-// Folders in the temporary folder that a process which ends at a bound passed removes besides its
-// test's own: those that a destructor at the process's end would have removed.
-inline std::vector<std::string>& beim_abbruch_zu_entfernen() {
-    static std::vector<std::string> ordner;
-    return ordner;
-}
-
 // The folder in the temporary folder that holds `pfad` (the temporary folder's own entry that it lies
 // in); empty where it lies elsewhere.
 inline std::string oberster_ordner_im_temp(const QString& pfad) {
@@ -224,17 +219,24 @@ inline std::string oberster_ordner_im_temp(const QString& pfad) {
 // a writer that never answers), from its making to its end: where it still stands after
 // `hoechstens`, stdout and stderr say that `was` did not come, and the process kills the children
 // it started, removes the test's folder that holds `ordner` in the temporary folder (which its
-// fixture no longer can) and ends with 1, so that its test fails in that time and leaves nothing
-// behind.
+// fixture no longer can) and every Testordner it still has, and ends with 1, so that its test fails
+// in that time and leaves nothing behind.
 class EigenerSchrittBinnen {
   public:
     EigenerSchrittBinnen(std::string was, const QString& ordner,
                          std::chrono::milliseconds hoechstens = kind_hoechstens)
         : was_(std::move(was)), ordner_(oberster_ordner_im_temp(ordner)), wache_([this, hoechstens] {
               std::unique_lock<std::mutex> warten(schutz_);
+              wacht_ = true;
+              gekommen_.notify_all();
               if (!gekommen_.wait_for(warten, hoechstens, [this] { return fertig_; }))
                   beende_den_test(hoechstens);
-          }) {}
+          }) {
+        // Only once the watch waits: a child forked while its thread still starts would get the
+        // locks that start holds (the sanitizers' allocator's among them), taken for ever.
+        std::unique_lock<std::mutex> warten(schutz_);
+        gekommen_.wait(warten, [this] { return wacht_; });
+    }
     ~EigenerSchrittBinnen() {
         {
             const std::lock_guard<std::mutex> halt(schutz_);
@@ -270,6 +272,7 @@ class EigenerSchrittBinnen {
     const std::string ordner_;
     std::mutex schutz_;
     std::condition_variable gekommen_;
+    bool wacht_ = false;
     bool fertig_ = false;
     std::thread wache_;  // last: it starts once the rest is made
 };

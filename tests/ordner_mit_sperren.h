@@ -2,7 +2,8 @@
 // A temporary folder for tests whose windows take their private lock for it: the program makes that
 // lock in /tmp/nmrl-<uid> (or a place beside it), named by the folder's device and inode, where it
 // outlives the folder. This folder takes those locks with it, its own and its folders', of every
-// user, and the places they leave empty, so that a run of the tests leaves nothing in /tmp.
+// user, and the places they leave empty, so that a run of the tests leaves nothing in /tmp. A
+// process that ends at a bound passed removes the folder itself (Testordner).
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,13 +13,14 @@
 #include <QByteArray>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstring>
 #include <set>
 
-class OrdnerMitSperren : public QTemporaryDir {
+#include "tests/abbruchordner.h"
+
+class OrdnerMitSperren : public Testordner {
   public:
-    using QTemporaryDir::QTemporaryDir;
+    using Testordner::Testordner;
     ~OrdnerMitSperren() {
         if (!isValid())
             return;

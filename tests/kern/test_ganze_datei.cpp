@@ -28,6 +28,7 @@
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/gewartete_sperre.h"
 
 namespace {
@@ -58,6 +59,8 @@ class GanzeDatei : public ::testing::Test {
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     }
     QTemporaryDir ordner_;
+    // The saves run in this very process.
+    const GanzerTestBinnen binnen_{ordner_.path()};
 };
 
 class Speichern : public GanzeDatei {

@@ -11,6 +11,7 @@
 #include "platform/kern/ini_arbeitskopie.h"
 #include "platform/kern/plattenstand.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/gestoerte_systemaufrufe.h"
 
 namespace {
@@ -30,6 +31,8 @@ class GehalteneDateiTest : public ::testing::Test {
     }
     QString wert(GehalteneDatei& datei) const { return datei.kopie().wert("[KOMMA]", "ergebnis=").qt(); }
     QTemporaryDir ordner_;
+    // The saves run in this very process.
+    const GanzerTestBinnen binnen_{ordner_.path()};
 };
 
 // On a clock of whole seconds, a write of the same size in the same second leaves size and

@@ -12,6 +12,7 @@
 
 #include "platform/kern/speichersperre.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/ini_datei.h"
 #include "tests/kern/wstring_ausgabe.h"
 
@@ -54,6 +55,8 @@ class IniDatei : public ::testing::Test {
     }
 
     QTemporaryDir ordner_;
+    // The saves run in this very process.
+    const GanzerTestBinnen binnen_{ordner_.path()};
 };
 
 TEST_F(IniDatei, LoadingSplitsLinesAndAddsTheEmptyLastLine) {

@@ -1,6 +1,7 @@
 // The notes' save: another user's file in a shared class folder, notes another window saved kept beside
 // once, only notes worth it kept beside at the end, and of the notes kept beside only the copy that came
-// back into the box removed with the save.
+// back into the box removed with the save. The saves run in each test's own process, each test bounded
+// as a whole (GanzerTestBinnen).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -16,6 +17,7 @@
 #include "app/kern/notizablage.h"
 #include "tests/als_benutzer.h"
 #include "tests/fehlende_speicherung.h"
+#include "tests/ganzer_test_binnen.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
         GTEST_SKIP() << "needs a second user";
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 01777), 0);
     const QString datei = ordner.filePath("notizen.txt");
     const QByteArray seine = "{\\rtf1 des anderen}";
@@ -57,6 +60,7 @@ TEST(NotizenSichern, AFileOfAnotherUsersIsSaidAsTheirsWhetherOrNotTheUserMayRead
 TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNamed) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     const QByteArray seine = "{\\rtf1 des anderen Fensters}";
     {
@@ -85,6 +89,7 @@ TEST(NotizenSichern, AnothersNotesThatCannotBeKeptBesideAreNeitherReplacedNorNam
 TEST(NotizenSichern, TheDocumentSavesAndKeepsBesideTheFileItIsGiven) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     Notizdatei dokument({}, "");
     std::vector<Notizdatei::Aenderung> aenderungen{{"{\\rtf1 neu}", true}};
@@ -116,6 +121,7 @@ bool schreibe(const QString& datei, const QByteArray& bytes) {
 TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     ASSERT_TRUE(schreibe(datei, "{\\rtf1 des anderen Fensters}"));
     Notizdatei dokument({GeleseneDatei::Stand::gelesen, "{\\rtf1 zuvor}"}, "");
@@ -145,6 +151,7 @@ TEST(NotizenSichern, AnothersNotesAreKeptBesideOnceAlsoWhereTheSaveIsTriedAgain)
 TEST(NotizenSichern, AnothersNotesKeptWithoutWhatTheirWindowSawNeverComeBackOverALaterSave) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     const QByteArray leer = "{\\rtf1 }", n1 = "{\\rtf1 N1}", n2 = "{\\rtf1 N2}";
     ASSERT_TRUE(schreibe(datei, leer));
@@ -184,6 +191,7 @@ TEST(NotizenSichern, AnothersNotesKeptWithoutWhatTheirWindowSawNeverComeBackOver
 TEST(NotizenSichern, NotesKeptWithoutWhatTheirWindowSawDoNotComeBackByTheStampOfAClockAhead) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
     const GeleseneDatei zuvor = lies_datei(datei);
@@ -231,6 +239,7 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
         SCOPED_TRACE(c.wie);
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath("notizen.txt");
         ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
         Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
@@ -252,6 +261,7 @@ TEST(NotizenSichern, TheEndKeepsBesideOnlyNotesWorthKeeping) {
 TEST(NotizenSichern, NotesUndoneAfterASaveToWhatTheBoxLoadedAreSaved) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath("notizen.txt");
     ASSERT_TRUE(schreibe(datei, "{\\rtf1 zuvor}"));
     Notizdatei dokument(lies_datei(datei), "{\\rtf1 zuvor}");
@@ -280,6 +290,7 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
         SCOPED_TRACE(c.wie);
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath("notizen.txt");
         const QString kopie = ordner.filePath("notizen_aus_anderem_fenster.txt");
         QString name;
@@ -309,6 +320,7 @@ TEST(NotizenSichern, OnlyTheCopyThatCameBackGoesWithTheSave) {
 // A folder without a notes file, beside which an earlier window's end kept N1.
 struct OrdnerMitN1 {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen{ordner.path()};
     const QString datei = ordner.filePath("notizen.txt");
     const QString kopie = ordner.filePath("notizen_aus_anderem_fenster.txt");
 
@@ -434,6 +446,7 @@ TEST(NotizenSichern, KeptNotesComeBackOnlyWhereTheFileHoldsWhatTheirWindowSaw) {
         SCOPED_TRACE(c.wie);
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath("notizen.txt");
         ASSERT_TRUE(schreibe(datei, "{\\rtf1 alt}"));
         const GeleseneDatei geladen = lies_datei(datei);

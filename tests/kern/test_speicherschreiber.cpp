@@ -42,6 +42,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/ini_datei.h"
 #include "tests/ordner_mit_sperren.h"
@@ -141,6 +142,9 @@ class SpeicherschreiberTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(ordner_.isValid()); }
     QString pfad(const char* name) const { return ordner_.filePath(name); }
     OrdnerMitSperren ordner_;
+    // The saves and the waits for the writers run in this very process. The slowest tests take 18 s
+    // by design and wait up to 38 s for their children: the whole test has those on top of the bound.
+    const GanzerTestBinnen binnen_{ordner_.path(), kind_hoechstens + std::chrono::seconds{40}};
 };
 
 // The states read while they pile up: each one read is at least as new as the one before, the
@@ -548,7 +552,11 @@ TEST_F(SpeicherschreiberTest, ThreeWindowsWithSlowSavesQuittingTogetherKeepEvery
 // with the writers' thread at the lowest priority, a save left to it is far behind by then, not by
 // chance.
 TEST_F(SpeicherschreiberTest, TheEndReturnsOnlyOnceEveryWritersSaveIsDone) {
-    const int ergebnis = als_benutzer([] {
+    // The child's folders lie in the test's own, which goes with the test also where the child is
+    // killed, as folders of the child's own in the temporary folder would not.
+    ASSERT_TRUE(uebergib_ordner(QFile::encodeName(ordner_.path())));
+    const QString vorlage = ordner_.filePath("ordner-XXXXXX");
+    const int ergebnis = als_benutzer([&vorlage] {
         cpu_set_t einer;
         CPU_ZERO(&einer);
         CPU_SET(::sched_getcpu(), &einer);
@@ -558,7 +566,7 @@ TEST_F(SpeicherschreiberTest, TheEndReturnsOnlyOnceEveryWritersSaveIsDone) {
         std::vector<std::unique_ptr<QTemporaryDir>> ordner;
         for (int i = 0; i < 300; ++i) {
             const QString datei =
-                ordner.emplace_back(std::make_unique<QTemporaryDir>())->filePath("nmrl.ini");
+                ordner.emplace_back(std::make_unique<QTemporaryDir>(vorlage))->filePath("nmrl.ini");
             ersetze(schreiber_von(datei), datei, "x", [](const Speicherergebnis&) { ++gemeldet; });
             if (i > 0)
                 continue;

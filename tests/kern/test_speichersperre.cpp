@@ -27,6 +27,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/besondere_dateien.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/gewartete_sperre.h"
 #include "tests/ini_datei.h"
@@ -73,6 +74,8 @@ class SpeichersperreTest : public ::testing::Test {
         return kind;
     }
     OrdnerMitSperren ordner_;
+    // The saves run in this very process; the slowest test holds the lock for 6 s by design.
+    const GanzerTestBinnen binnen_{ordner_.path(), kind_hoechstens + std::chrono::seconds{10}};
 };
 
 // Each instance reads a count, adds one and saves: with the lock none saves over another's count.
@@ -179,9 +182,15 @@ TEST_F(SpeichersperreTest, OneWaitsForTheOthersSaveAndAtMostItsTime) {
 // it and keeps its key, where a save that went on without the lock would be saved over.
 TEST_F(SpeichersperreTest, ASaveWaitsForALockHeldLongerThanItsSayingTime) {
     const WString datei(pfad("nmrl.ini"));
-    const pid_t anderer = halte_sperre(datei.qt(), sperre_gesagt_nach + milliseconds{1000}, "wert=1");
+    const milliseconds gehalten = sperre_gesagt_nach + milliseconds{1000};
+    const pid_t anderer = halte_sperre(datei.qt(), gehalten, "wert=1");
     ::testing::internal::CaptureStderr();
-    schreibe_ini_wert(datei, "[EIGENE]", "wert=2");
+    {
+        // The save waits for the other's hold by design, and then takes its own time.
+        const EigenerSchrittBinnen schranke("this instance's save after the other's hold", ordner_.path(),
+                                            gehalten + kind_hoechstens);
+        schreibe_ini_wert(datei, "[EIGENE]", "wert=2");
+    }
     const std::string stderr_zeilen = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(ergebnis_von(anderer), 0);
     EXPECT_EQ(lies_ini_wert(datei, "[ANDERE]", "wert=").qt(), QString("1"));

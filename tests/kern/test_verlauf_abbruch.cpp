@@ -14,6 +14,7 @@
 #include <random>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/verlauf_auf_der_platte.h"
 
 namespace {
@@ -86,6 +87,9 @@ void setze_an(const QString& datei, const std::optional<QByteArray>& bytes) {
 TEST(VerlaufAbbruch, AKillDuringASaveLeavesOneOfTheWrittenVersions) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
+    // The saves run in this very process too; its kills at every step take 14 s, several times that
+    // under the sanitizers.
+    const GanzerTestBinnen binnen(ordner.path(), kind_hoechstens + std::chrono::seconds{100});
     using Ablauf = void (*)(const QString&, const std::function<void()>&);
     struct Fall {
         const char* wie;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/kern/verlaufsdatei.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/verlauf_auf_der_platte.h"
 
 namespace {
@@ -17,6 +18,9 @@ namespace {
 class Verlaufsdatei : public ::testing::Test {
   protected:
     QTemporaryDir ordner;
+    // The saves run in this very process; the slowest test's work takes 6 s, several times that
+    // under the sanitizers.
+    const GanzerTestBinnen binnen_{ordner.path(), kind_hoechstens + std::chrono::seconds{40}};
     WString datei;
 
     void SetUp() override {

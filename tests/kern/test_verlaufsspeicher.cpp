@@ -1,6 +1,7 @@
 // The history's actions that wait for the writer are made together, on one read with one save:
 // the file holds the bytes that one save per action leaves, each action gets the report that its
-// own save would have given, and a reader never finds an older state after a newer one.
+// own save would have given, and a reader never finds an older state after a newer one. The saves
+// run in each test's own process, each test bounded as a whole (GanzerTestBinnen).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -33,6 +34,7 @@
 #include "platform/kern/speichersperre.h"
 #include "tests/als_benutzer.h"
 #include "tests/bei_jedem_schritt.h"
+#include "tests/ganzer_test_binnen.h"
 #include "tests/gestoerte_systemaufrufe.h"
 #include "tests/schreiberauftraege.h"
 #include "tests/verlauf_auf_der_platte.h"
@@ -144,6 +146,7 @@ std::vector<Verlaufsbericht> mache(Verlaufsspeicher& speicher, const QString& da
 // The store and its file in a folder of their own, as the case has them before its actions.
 struct Stand {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen{ordner.path()};
     QString datei = ordner.filePath(verlaufsdatei_name);
     Verlaufsspeicher speicher;
 
@@ -238,6 +241,7 @@ TEST(Verlaufsspeicher, ActionsMadeTogetherLeaveTheBytesAndReportsOfOneSaveEach) 
 TEST(Verlaufsspeicher, AWriteTheClockHidesSinceTheLastSaveIsKept) {
     dateizeit_schritt = std::chrono::seconds{10};
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     schreibe(datei, alte_eintraege(2));
     Verlaufsspeicher speicher;
@@ -297,7 +301,8 @@ TEST(Verlaufsspeicher, AKeyAfterAnOpeningWritesEachBoxAlsoWhereTheNewEntryHasThe
 // The window's working folder changed after it opened its entry: the other folder's history holds no
 // entry of the window's, so a key there changes none of its entries, whatever their numbers.
 TEST(Verlaufsspeicher, AKeyAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOtherFile) {
-    QTemporaryDir eins, zwei;
+    Testordner eins, zwei;
+    const GanzerTestBinnen binnen(eins.path());
     const QString erste = eins.filePath(verlaufsdatei_name), andere = zwei.filePath(verlaufsdatei_name);
     schreibe(andere, alte_eintraege(3));
     Verlaufsspeicher fenster;
@@ -311,7 +316,8 @@ TEST(Verlaufsspeicher, AKeyAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOther
 // the other folder's history is a copy of the first's (copied while the window ran): its entry looks
 // like the window's, but is not the window's, so the next start there puts the key into none of them.
 TEST(Verlaufsspeicher, AKeyKeptBesideAfterTheWorkingFolderChangedGoesIntoNoEntryOfTheOtherFile) {
-    QTemporaryDir eins, zwei;
+    Testordner eins, zwei;
+    const GanzerTestBinnen binnen(eins.path());
     const QString erste = eins.filePath(verlaufsdatei_name), andere = zwei.filePath(verlaufsdatei_name);
     Verlaufsspeicher fenster;
     mache(fenster, erste, {oeffnung(1, "A"), taste(1, "5")});
@@ -329,6 +335,7 @@ TEST(Verlaufsspeicher, AKeyKeptBesideAfterTheWorkingFolderChangedGoesIntoNoEntry
 TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
     constexpr int tasten = 300;
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
     std::vector<long long> beantwortet;
@@ -375,6 +382,7 @@ TEST(Verlaufsspeicher, ActionsWaitingTogetherNeverPutAnOlderStateAfterANewer) {
 // then saved together, each go into the file of the working folder they were given for.
 TEST(Verlaufsspeicher, ActionsForTwoFilesOfOneWriterGoEachIntoItsOwnFile) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QDir o(ordner.path());
     ASSERT_TRUE(o.mkdir("ziel") && o.mkdir("eins") && o.mkdir("zwei"));
     const QString eins = o.filePath("eins/" + QString(verlaufsdatei_name));
@@ -408,7 +416,8 @@ TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThe
     };
     for (const Fall& c : {Fall{"the next key", true}, Fall{"the end", false}}) {
         SCOPED_TRACE(c.wie);
-        QTemporaryDir ordner, mit_platz;
+        Testordner ordner, mit_platz;
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath(verlaufsdatei_name);
         const auto kanal = std::make_shared<Speicherkanal<Verlaufsspeicher>>();
         std::optional<VolleDateien> voll(std::in_place);
@@ -441,6 +450,7 @@ TEST(Verlaufsspeicher, AnActionTheEndCouldNeitherSaveNorKeepBesideIsSavedOnceThe
 // or with nothing, are taken in as before, before any numbered part.
 TEST(VerlaufBeiseite, APartIsWrittenAsEarlierProgramsWroteItWithItsNumber) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     BeiseiteGelegterVerlauf gelegt{2, "[1]\r\nName=x", {oeffnung(1, "Ä b", 3), taste(4, "1,5")}};
     const QByteArray frueher =
@@ -484,7 +494,7 @@ QByteArray teil_von(std::vector<Verlaufsaktion> aktionen) {
     static QTemporaryDir ordner;
     // Removed at the process's end, also at a bound passed, which ends it without its statics.
     [[maybe_unused]] static const bool gemerkt =
-        (beim_abbruch_zu_entfernen().push_back(QFile::encodeName(ordner.path()).toStdString()), true);
+        (entferne_beim_abbruch(QFile::encodeName(ordner.path()).toStdString()), true);
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const qsizetype davor = inhalt(verlauf_beiseite_von(datei)).size();
     EXPECT_EQ(lege_verlauf_beiseite(datei, {0, {}, std::move(aktionen)}), verlauf_beiseite_von(datei));
@@ -500,6 +510,7 @@ struct Aufgenommen {
 };
 Aufgenommen nimm_auf(const QByteArray& beiseite) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     schreibe(verlauf_beiseite_von(datei), beiseite);
     Verlaufsspeicher speicher;
@@ -548,6 +559,7 @@ TEST(VerlaufBeiseite, ASaveWhoseRenameTheEndCouldNotWaitForIsTakenInOnceWhetherI
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
         QTemporaryDir ordner;
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath(verlaufsdatei_name);
         Verlaufsspeicher fenster;
         mache(fenster, datei, {oeffnung(1, "A"), taste(1, "1")});
@@ -599,6 +611,7 @@ int umbenennen_steht(Speicherschritt schritt, const QString& ziel) {
 // rename lands after all, the next start opens the entry no second time and takes the key in.
 TEST(VerlaufBeiseite, TheEndAtOnceBesideARenameNotThroughCountsTheRunningSavesActions) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const auto binnen_20_s = [](const std::function<bool()>& gilt) {
         for (const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds{20}; !gilt();
@@ -706,6 +719,7 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
         bool getoetet = true;
         for (int schritt = 1; getoetet; ++schritt) {
             QTemporaryDir ordner;
+            const GanzerTestBinnen binnen(ordner.path());
             const QString datei = ordner.filePath(verlaufsdatei_name);
             // The window's saves run in the test's own process, before the take-in's child and after
             // it: one that stood would keep the test from ending. Its bound lies above the children's,
@@ -743,6 +757,7 @@ TEST(VerlaufBeiseite, AReceiptHoldsForTheFileAtEachStepOfALaterSave) {
 // known as taken in. The running window carries the receipt on only where its look sees that save.
 TEST(VerlaufBeiseite, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterTheRunningWindowsKey) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     Verlaufsspeicher laeuft;  // looked for what is kept beside before there was any
     mache(laeuft, datei, {oeffnung(4, "D"), taste(1, "4")});
@@ -769,6 +784,7 @@ TEST(VerlaufBeiseite, ATakeInWhoseSaveKeptTheBytesStaysKnownAfterTheRunningWindo
 // running window looks for kept parts once, at its first save.
 TEST(VerlaufBeiseite, APartKeptWhileTheWindowRunsWaitsForTheNextStart) {
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     Verlaufsspeicher speicher;
     mache(speicher, datei, {oeffnung(1, "A")});
@@ -792,6 +808,7 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
     for (const bool zwei_dateien : {false, true}) {
         SCOPED_TRACE(zwei_dateien ? "in two files" : "in one file");
         QTemporaryDir ordner;
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath(verlaufsdatei_name);
         const QByteArray fifo = QFile::encodeName(verlauf_beiseite_von(datei));
         const std::vector<Verlaufsaktion> erstes = {oeffnung(1, "A"), taste(1, "1"), taste(1, "12")};
@@ -807,7 +824,7 @@ TEST(VerlaufBeiseite, TwoWindowsPartsAreTakenInInTheirOrder) {
         Verlaufsspeicher start;
         mache(start, datei, {});
 
-        QTemporaryDir vergleich;
+        Testordner vergleich;
         const QString gespeichert = vergleich.filePath(verlaufsdatei_name);
         for (const auto* aktionen : {&erstes, &zweites}) {
             Verlaufsspeicher fenster;
@@ -845,6 +862,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wie);
         QTemporaryDir ordner;
+        const GanzerTestBinnen binnen(ordner.path());
         const QString datei = ordner.filePath(verlaufsdatei_name);
         const QString beiseite = verlauf_beiseite_von(datei);
         const QString unlesbar = ordner.filePath("nmrl_log_beiseite_unlesbar.log");
@@ -905,6 +923,7 @@ TEST(VerlaufBeiseite, AKillAtEachStepOfATakeInTakesEachPartInOnce) {
 TEST(VerlaufBeiseite, TakeInsKilledBeforeTheirCopiesWentKeepTheUnreadableOnce) {
     const QByteArray kaputt = "M\xFCll\n";
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const QString beiseite = verlauf_beiseite_von(datei);
     const QString unlesbar = ordner.filePath("nmrl_log_beiseite_unlesbar.log");
@@ -932,6 +951,7 @@ TEST(VerlaufBeiseite, AnotherUsersFileAtTheNameGetsNothingAndTheOwnNameIsTakenIn
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QByteArray roh_ordner = QFile::encodeName(ordner.path());
     ASSERT_EQ(::chmod(roh_ordner.constData(), 01777), 0);
     const QString datei = ordner.filePath(verlaufsdatei_name);
@@ -963,6 +983,7 @@ TEST(VerlaufBeiseite, APartKeptBesideAnotherUsersHistoryStaysAtItsNameUntilTheFi
     if (!als_root())
         GTEST_SKIP() << "needs a second user";
     QTemporaryDir ordner;
+    const GanzerTestBinnen binnen(ordner.path());
     const QString datei = ordner.filePath(verlaufsdatei_name);
     const QString beiseite = verlauf_beiseite_von(datei);
     const QByteArray seiner = alte_eintraege(1);

@@ -33,6 +33,7 @@
 #include "platform/wlistbox.h"
 #include "platform/wmessagebox.h"
 #include "platform/wpause.h"
+#include "tests/als_benutzer.h"
 #include "tests/ordner_mit_sperren.h"
 
 class FensterTest : public ::testing::Test {
@@ -81,14 +82,23 @@ class FensterTest : public ::testing::Test {
         return *hauptfenster;
     }
 
-    // Destroys the main window as the close box does, then deletes the form object.
+    // Destroys the main window as the close box does, then deletes the form object. The window's
+    // end and the program's run in this very process, where nothing outside can end a save that
+    // stands: bounded, so that such a save fails the test rather than holding it until ctest's
+    // timeout.
     void schliesse_hauptform() {
+        const EigenerSchrittBinnen schranke("the end of the main window and its saves", verzeichnis_.path());
         if (hauptfenster) {
             hauptfenster->Destroy();
             loesche_hauptfenster();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // As at the program's end: what the window gave its writers is on disk, and said.
+        sichere_wie_am_ende();
+    }
+    // As at the program's end: what the windows gave their writers is on disk, and said. Made in
+    // this very process, and so bounded; what stands there goes with the folder the test works in.
+    static void sichere_wie_am_ende() {
+        const EigenerSchrittBinnen schranke("the end's saves", QDir::currentPath());
         sichere_zum_ende();
     }
 

@@ -37,7 +37,7 @@ TEST_F(BesondereDateien, TheWindowWorksAndEndsAndNothingReplacesThem) {
             f.menue_beenden->Click();
             verarbeite_ereignisse();
             loesche_hauptfenster();
-            sichere_zum_ende();  // as the program's end does
+            sichere_wie_am_ende();  // as the program's end does
             EXPECT_TRUE(stand_von(p) == vorher) << fall;
             // No new file is left beside it but the history's actions that the end could not save
             // there, and the history is kept as always where it can be.

@@ -84,7 +84,7 @@ TEST_F(GestoertesSpeichern, AHistoryEntryFailedOnAFullDiskIsNotLostWhereTheWindo
         verarbeite_ereignisse();
     }
     loesche_hauptfenster();
-    sichere_zum_ende();
+    sichere_wie_am_ende();
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(geblieben) << gesagt;
     EXPECT_TRUE(lies_datei("notizen.txt").contains("Notiz"));

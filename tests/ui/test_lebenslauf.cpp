@@ -23,7 +23,7 @@ TEST_F(Lebenslauf, BeendenEndsTheRunWithZeroAndDeletesTheForm) {
         QTimer::singleShot(0, weg.schliessen);
         EXPECT_EQ(anwendung().EntryPoint(nullptr, nullptr, "", 10), 0) << weg.name;
         EXPECT_EQ(hauptfenster, nullptr) << weg.name;
-        sichere_zum_ende();  // as the program's end does
+        sichere_wie_am_ende();  // as the program's end does
         EXPECT_TRUE(QFile::exists(pfad("notizen.txt"))) << weg.name;
         verarbeite_ereignisse();
     }
@@ -48,7 +48,7 @@ TEST_F(Lebenslauf, TheSearchEndsBeforeTheNotesAreSavedAndTheTablesGoBeforeTheCon
     f.SetEventHandler(WActivateEvent, &aktivierungen, &Zaehler::zaehle);
 
     EXPECT_TRUE(f.Destroy());
-    sichere_zum_ende();  // as the program's end does
+    sichere_wie_am_ende();  // as the program's end does
     EXPECT_EQ(beobachter.aufrufe, 1);
     EXPECT_FALSE(beobachter.notizen_schon_da) << "the search ended before the notes were saved";
     EXPECT_TRUE(QFile::exists(pfad("notizen.txt")));

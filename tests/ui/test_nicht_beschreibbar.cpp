@@ -68,7 +68,7 @@ class NichtBeschreibbar : public KatalogTest {
         if (!f.HasWindow())
             gefunden |= beendet;
         loesche_hauptfenster();
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         return gefunden;
     }
 
@@ -228,7 +228,7 @@ TEST_F(NichtBeschreibbar, AFailedFolderSyncIsOneOutcomeForTheThreeFiles) {
     beende(f);
     EXPECT_FALSE(f.HasWindow()) << "the notes are in their file";
     loesche_hauptfenster();
-    sichere_zum_ende();
+    sichere_wie_am_ende();
     const std::string gesagt = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"nmrl.ini", "nmrl_log.log", "notizen.txt"}))
         << gesagt;

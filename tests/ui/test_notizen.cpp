@@ -113,7 +113,7 @@ TEST_F(Notizen, FormattedNotesSurviveBeendenAndTheCloseBox) {
         verarbeite_ereignisse();
         EXPECT_FALSE(f.HasWindow()) << weg.name;
         loesche_hauptfenster();
-        sichere_zum_ende();  // as the program's end does
+        sichere_wie_am_ende();  // as the program's end does
         ASSERT_TRUE(QFile::exists(pfad("notizen.txt"))) << weg.name;
 
         pruefe_formatiert(hauptform());
@@ -154,7 +154,7 @@ TEST_F(Notizen, AClosedWindowIsHiddenBeforeItsLastSaveIsGivenAndItsControlsGo) {
         EXPECT_EQ(f.notizen_kanal->gegeben(), *verbergen.gegeben + 1)
             << "the last save given before the window was hidden";
         loesche_hauptfenster();
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         EXPECT_TRUE(lies_datei("notizen.txt").contains(QByteArray("zuletzt ") + weg.name));
     }
 }
@@ -555,7 +555,7 @@ TEST_F(Notizen, TwoWindowsTypingNotesLoseNoKeyAndBothQuitOnCtrlQ) {
     // What the end says after the window has gone, on stderr, may be of the other's notes kept beside.
     loesche_hauptfenster();
     ::testing::internal::CaptureStderr();
-    sichere_zum_ende();
+    sichere_wie_am_ende();
     const QStringList am_ende =
         QString::fromStdString(::testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
     speicher_stoerung = nullptr;
@@ -597,7 +597,7 @@ TEST_F(Notizen, ASaveWhileAnotherInstanceHoldsTheLockWaitsForIt) {
         << "Ctrl+Q saved while another instance held the lock";
     andere.reset();
     loesche_hauptfenster();
-    sichere_zum_ende();
+    sichere_wie_am_ende();
     EXPECT_EQ(hauptform().rtb_notizen->GetText().qt().toStdString(), "gesperrt und mehr");
 }
 
@@ -624,7 +624,7 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
         ::testing::internal::CaptureStderr();
         // The end's wait, made short; the fixture fails on any box.
         Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
         andere.reset();
         EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 vorher}") << "saved without the lock";
@@ -809,7 +809,7 @@ TEST_F(Notizen, UnchangedOrEmptyNotesAreNeverKeptBeside) {
         ASSERT_FALSE(f.HasWindow());
         loesche_hauptfenster();
         Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         andere.reset();
         EXPECT_EQ(QDir(".").entryList({"notizen*"}, QDir::Files),
                   c.gespeichert ? QStringList{"notizen.txt"} : QStringList{});
@@ -937,7 +937,7 @@ TEST_F(Notizen, NotesNeitherSavedNorKeptBesideAtCtrlQKeepTheWindowUntilASecondOn
         if (zweimal_geblieben)
             f.Destroy();
         loesche_hauptfenster();
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         ::testing::internal::GetCapturedStderr();
         speicher_stoerung = nullptr;
         EXPECT_EQ(lies_datei("notizen.txt").contains("Notiz auf voller Platte"), c.frei_vor_dem_zweiten)
@@ -980,7 +980,7 @@ TEST_F(Notizen, AFailedEndSaveOfUntouchedNotesKeepsAndSaysNothing) {
         if (geblieben)
             f.Destroy();
         loesche_hauptfenster();
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(geblieben) << weg.name << ": the window stayed for untouched notes";
         EXPECT_EQ(gesagt.find("Notizen"), std::string::npos) << weg.name << ": " << gesagt;

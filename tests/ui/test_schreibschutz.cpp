@@ -81,7 +81,7 @@ TEST_F(Schreibschutz, WhatTheUserMayNotWriteStaysAsItWas) {
         }
         // The saves still on their way are made as the program's own end makes them, and say
         // what it would say.
-        sichere_zum_ende();
+        sichere_wie_am_ende();
         if (!meldungen().empty())
             gefunden |= meldung_erschienen;
         ::_exit(gefunden);

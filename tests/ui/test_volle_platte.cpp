@@ -42,7 +42,10 @@ TEST_F(VollePlatte, AStoreSaveBeyondTheLimitFailsAndKeepsTheOldFile) {
     EXPECT_EQ(speichere_mit_grenze(64, [&] { return speichere_zeilen(pfad("nmrl.ini"), zeilen); }), 0);
     EXPECT_EQ(lies_datei("nmrl.ini"), alt);
     // The same save without the limit goes through.
-    EXPECT_TRUE(speichere_zeilen(pfad("nmrl.ini"), zeilen));
+    {
+        const EigenerSchrittBinnen schranke("the save without the limit", pfad("nmrl.ini"));
+        EXPECT_TRUE(speichere_zeilen(pfad("nmrl.ini"), zeilen));
+    }
     EXPECT_GT(lies_datei("nmrl.ini").size(), 1000);
 }
 

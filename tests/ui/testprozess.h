@@ -57,7 +57,7 @@ inline std::string ordner_der_testprozesse() {
     if (!::mkdtemp(vorlage.data()) || ::chmod(vorlage.c_str(), 01777) != 0)
         return {};
     ordner.pfad = vorlage;
-    beim_abbruch_zu_entfernen().push_back(ordner.pfad);
+    entferne_beim_abbruch(ordner.pfad);
     return ordner.pfad;
 }
 
