@@ -101,6 +101,14 @@ class FensterTest : public ::testing::Test {
         const EigenerSchrittBinnen schranke("the end's saves", QDir::currentPath());
         sichere_zum_ende();
     }
+    // A save the test makes itself, as another instance or the store would, in this very process:
+    // bounded as the end's saves are, so that a save that stands fails the test within the bound
+    // rather than holding it until ctest's timeout.
+    template <typename Speichern>
+    static auto speichere_gebunden(const std::string& was, Speichern speichern) {
+        const EigenerSchrittBinnen schranke(was, QDir::currentPath());
+        return speichern();
+    }
 
     // Runs the event loop until `bedingung` holds or `ms` have passed; whether it holds.
     template <typename Bedingung>

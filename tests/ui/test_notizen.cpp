@@ -50,6 +50,15 @@ const QByteArray fremde_notiz =
 
 class Notizen : public FensterTest {
   protected:
+    // Another window's save of the notes file, and its notes kept beside it, made here.
+    Speicherergebnis speichert_ein_anderes_fenster(const QByteArray& inhalt) {
+        return speichere_gebunden("another window's save of the notes",
+                                  [&] { return ersetze_datei_mit_ergebnis(pfad("notizen.txt"), inhalt); });
+    }
+    Speicherergebnis legt_ein_anderes_fenster_beiseite(const QByteArray& inhalt, QString& name) {
+        return speichere_gebunden("another window's notes kept beside",
+                                  [&] { return lege_notizen_beiseite(pfad("notizen.txt"), inhalt, name); });
+    }
     // `anzahl` times `zeichen`, key by key as the keyboard sends them to whatever has the focus, a
     // key every 40 ms: the saves of the two seconds come while the typing goes on.
     static void tippe_mit_pausen(char zeichen, int anzahl) {
@@ -623,7 +632,8 @@ TEST_F(Notizen, NotesTheEndCannotSaveUnderTheLockAreKeptBesideAndSaid) {
         loesche_hauptfenster();
         ::testing::internal::CaptureStderr();
         // The end's wait, made short; the fixture fails on any box.
-        Speicherschreiber::beende_alle(std::chrono::milliseconds{300});
+        speichere_gebunden("the end's short wait",
+                           [] { Speicherschreiber::beende_alle(std::chrono::milliseconds{300}); });
         sichere_wie_am_ende();
         const std::string gesagt = ::testing::internal::GetCapturedStderr();
         andere.reset();
@@ -709,8 +719,7 @@ TEST_F(Notizen, NotesKeptBesideComeBackWhereTheFileHasNotChangedSince) {
         for (const Gelegt& g : c.gelegt) {
             QString name;
             ASSERT_TRUE(
-                lege_notizen_beiseite(pfad("notizen.txt"), QByteArray("{\\rtf1 ") + g.text + "}", name)
-                    .gespeichert);
+                legt_ein_anderes_fenster_beiseite(QByteArray("{\\rtf1 ") + g.text + "}", name).gespeichert);
             alt_machen(qPrintable(QFileInfo(name).fileName()), g.alter);
         }
         Form1_Numarel& f = hauptform();
@@ -744,7 +753,7 @@ TEST_F(Notizen, NotesKeptBesideStayBesideABoxThatTakesNoTyping) {
     const struct timespec zeiten[2] = {zeit, zeit};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pfad("notizen.txt")).constData(), zeiten, 0), 0);
     QString name;
-    ASSERT_TRUE(lege_notizen_beiseite(pfad("notizen.txt"), "{\\rtf1 beiseite}", name).gespeichert);
+    ASSERT_TRUE(legt_ein_anderes_fenster_beiseite("{\\rtf1 beiseite}", name).gespeichert);
     Form1_Numarel& f = hauptform();
     EXPECT_EQ(f.rtb_notizen->GetText().qt(), "");
     EXPECT_TRUE(
@@ -761,9 +770,9 @@ TEST_F(Notizen, NotesKeptBesideStayBesideABoxThatTakesNoTyping) {
 // at the next start.
 TEST_F(Notizen, NotesThatOnlyCameBackLeaveTheNotesAnotherWindowSavedSince) {
     QString name;
-    ASSERT_TRUE(lege_notizen_beiseite(pfad("notizen.txt"), "{\\rtf1 beiseite}", name).gespeichert);
+    ASSERT_TRUE(legt_ein_anderes_fenster_beiseite("{\\rtf1 beiseite}", name).gespeichert);
     EXPECT_EQ(hauptform().rtb_notizen->GetText().qt(), "beiseite");
-    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), "{\\rtf1 des anderen}").gespeichert);
+    ASSERT_TRUE(speichert_ein_anderes_fenster("{\\rtf1 des anderen}").gespeichert);
     schliesse_hauptform();
     EXPECT_EQ(lies_datei("notizen.txt"), "{\\rtf1 des anderen}");
     EXPECT_EQ(lies_datei("notizen_aus_anderem_fenster.txt"), "{\\rtf1 beiseite}");
@@ -1007,7 +1016,7 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
         QApplication::setActiveWindow(f.qt_widget()->window());
         f.rtb_notizen->SetFocus(true);
         ASSERT_EQ(QApplication::focusWidget(), f.rtb_notizen->qt_textedit());
-        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), erste).gespeichert);
+        ASSERT_TRUE(speichert_ein_anderes_fenster(erste).gespeichert);
         tippe(f.rtb_notizen, "x");
         // Keys as the keyboard sends them, to whatever has the focus, until the line has come.
         QString getippt;
@@ -1040,7 +1049,7 @@ TEST_F(Notizen, NotesAnotherWindowSavedMeanwhileAreKeptBeside) {
     EXPECT_TRUE(zuvor.startsWith("xa") && zuvor.endsWith("byvorher")) << zuvor.toStdString();
     g.rtb_notizen->qt_textedit()->setFocus();
     g.rtb_notizen->SetSelection(0, 0);
-    ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), zweite).gespeichert);
+    ASSERT_TRUE(speichert_ein_anderes_fenster(zweite).gespeichert);
     tippe(g.rtb_notizen, "z");
     ASSERT_TRUE(warte_bis([&] { return meldungszeile(g).size() > 1; }));
     EXPECT_EQ(meldungszeile(g), (QStringList{daneben, gesagt("notizen_aus_anderem_fenster_2.txt")}));
@@ -1079,7 +1088,7 @@ TEST_F(Notizen, ASaveThatKeptAnotherWindowsNotesButFailedNamesOnlyWhereThoseStan
         schreibe_datei("notizen.txt", "{\\rtf1 vorher}");
         Form1_Numarel& f = hauptform();
         f.rtb_notizen->qt_textedit()->setFocus();
-        ASSERT_TRUE(ersetze_datei_mit_ergebnis(pfad("notizen.txt"), des_anderen).gespeichert) << c.wie;
+        ASSERT_TRUE(speichert_ein_anderes_fenster(des_anderen).gespeichert) << c.wie;
         QByteArray inhalt;
         std::string gesagt;
         {

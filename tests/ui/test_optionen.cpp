@@ -319,12 +319,14 @@ TEST_F(Optionen, OkLeavesTheBytesOfFiveSeparateWrites) {
         const QByteArray deutsch = o.checkbox_sprache_deutsch->GetChecked() ? "1" : "0";
         klicke(o.cb_ok);
         verarbeite_ereignisse();
-        for (const auto& [sektion, zeile] : {std::pair<const char*, QByteArray>{"[KOMMA]", "parameter=7"},
-                                             {"[KOMMA]", "ergebnis=5"},
-                                             {"[SOUND]", "effekt=" + sound},
-                                             {"[COLOR]", "color=" + color},
-                                             {"[SPRACHE]", "deutsch=" + deutsch}})
-            schreibe_ini_wert(referenz, sektion, WString(QString::fromLatin1(zeile)));
+        speichere_gebunden("the five writes of the reference", [&] {
+            for (const auto& [sektion, zeile] : {std::pair<const char*, QByteArray>{"[KOMMA]", "parameter=7"},
+                                                 {"[KOMMA]", "ergebnis=5"},
+                                                 {"[SOUND]", "effekt=" + sound},
+                                                 {"[COLOR]", "color=" + color},
+                                                 {"[SPRACHE]", "deutsch=" + deutsch}})
+                schreibe_ini_wert(referenz, sektion, WString(QString::fromLatin1(zeile)));
+        });
         QFile erwartet(referenz.qt());
         ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly)) << was;
         EXPECT_EQ(lies_ini(), erwartet.readAll()) << was;

@@ -4,12 +4,15 @@
 // text). A step may be sent and waited for later, so that the two windows work at the same time.
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -76,10 +79,17 @@ class ZweitesFenster {
     bool tue(char was, const char* text = "") { return sende(was, text) && warte(); }
 
     // Tells the second window to do a step, without waiting for it.
+    // False, said as a failure, where the second window has ended before it: at its own bound, a
+    // save of its that stood.
     bool sende(char was, const char* text = "") {
         Befehl befehl{was, {}};
         std::strncpy(befehl.text, text, sizeof befehl.text - 1);
-        return kind_ > 0 && ::write(hin_, &befehl, sizeof befehl) == sizeof befehl;
+        if (kind_ <= 0)
+            return false;
+        if (schreibe_ohne_sigpipe(hin_, &befehl, sizeof befehl))
+            return true;
+        ADD_FAILURE() << "the second window ended before its step '" << was << "'";
+        return false;
     }
     // True once the step last sent is done; false when it is not done within `hoechstens`.
     bool warte(std::chrono::milliseconds hoechstens = kind_hoechstens) {
@@ -87,6 +97,22 @@ class ZweitesFenster {
     }
 
   private:
+    // A write into the pipe of a window that has ended raises SIGPIPE, which would end this process
+    // past the fixture's cleanup, its folders left behind: blocked for the write, and the one the
+    // write raised taken before the mask goes back, so that the write fails as any other.
+    static bool schreibe_ohne_sigpipe(int pipe, const void* daten, std::size_t laenge) {
+        sigset_t sigpipe, vorher;
+        sigemptyset(&sigpipe);
+        sigaddset(&sigpipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &sigpipe, &vorher);
+        const bool geschrieben = ::write(pipe, daten, laenge) == static_cast<ssize_t>(laenge);
+        if (!geschrieben && errno == EPIPE) {
+            const timespec sofort{0, 0};
+            sigtimedwait(&sigpipe, nullptr, &sofort);
+        }
+        pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+        return geschrieben;
+    }
     struct Befehl {
         char was;
         char text[16];
